@@ -1,0 +1,89 @@
+#include "app/char_table_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "app/qt_platform.h"
+
+namespace tsl {
+
+namespace {
+constexpr int kColumns = 16;
+constexpr int kRows = 14;
+
+QColor toColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+}  // namespace
+
+CharTableWidget::CharTableWidget(const EditorState& state, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("Text1"));
+    setMouseTracking(true);
+    setFixedSize(static_cast<int>(std::ceil((kColumns - 1) * kPitchX + kCellSide)) + 1,
+                 static_cast<int>(std::ceil((kRows - 1) * kPitchY + kCellSide)) + 1);
+}
+
+QRect CharTableWidget::cellRect(int cell) const {
+    const int row = cell / kColumns;
+    const int column = cell % kColumns;
+    const int left = static_cast<int>(std::lround(column * kPitchX));
+    const int top = static_cast<int>(std::lround(row * kPitchY));
+    const int side = static_cast<int>(std::lround(kCellSide));
+    return QRect(left, top, side, side);
+}
+
+int CharTableWidget::cellAt(QPoint point) const {
+    if (point.x() < 0 || point.y() < 0) return -1;
+    const int column = std::min(kColumns - 1, static_cast<int>(point.x() / kPitchX));
+    const int row = std::min(kRows - 1, static_cast<int>(point.y() / kPitchY));
+    const int cell = row * kColumns + column;
+    return cellRect(cell).contains(point) ? cell : -1;
+}
+
+void CharTableWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (int cell = 0; cell < kCharacterCount; ++cell) {
+        const Control& look = state_.form1.text1[cell];
+        const QRect rect = cellRect(cell);
+        painter.fillRect(rect, toColor(look.background));
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(look.fontSize > 0 ? look.fontSize : 10);
+        font.setBold(look.bold);
+        painter.setFont(font);
+        painter.setPen(look.background == kBlue || look.background == kRed ? Qt::white : Qt::black);
+        painter.drawText(rect, Qt::AlignCenter, toQt(look.text));
+    }
+}
+
+void CharTableWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressedCell_ = cellAt(event->position().toPoint());
+}
+
+void CharTableWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const int cell = cellAt(event->position().toPoint());
+    const bool endsDoubleClick = releaseEndsDoubleClick_;
+    releaseEndsDoubleClick_ = false;
+    const int pressed = pressedCell_;
+    pressedCell_ = -1;
+    if (endsDoubleClick || cell < 0 || cell != pressed) return;
+    emit cellClicked(cell);
+}
+
+void CharTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const int cell = cellAt(event->position().toPoint());
+    releaseEndsDoubleClick_ = true;
+    pressedCell_ = -1;
+    if (cell >= 0) emit cellDoubleClicked(cell);
+}
+
+void CharTableWidget::mouseMoveEvent(QMouseEvent* event) {
+    const int cell = cellAt(event->position().toPoint());
+    if (cell >= 0) emit cellMouseMove(cell);
+}
+
+}  // namespace tsl

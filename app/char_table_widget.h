@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include "editor/editor_state.h"
+
+namespace tsl {
+
+// The 224 cells of the character table, painted from their state. A click is a
+// press and a release on the same cell; the release that ends a double-click
+// makes no click, so a double-click gives one click, then one double-click.
+class CharTableWidget : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kPitchX = 320.0 / 15.0;
+    static constexpr double kPitchY = 315.0 / 15.0;
+    static constexpr double kCellSide = 340.0 / 15.0;
+
+    explicit CharTableWidget(const EditorState& state, QWidget* parent = nullptr);
+
+    // The cell under a point of the widget, or -1.
+    int cellAt(QPoint point) const;
+    QRect cellRect(int cell) const;
+
+signals:
+    void cellClicked(int cell);
+    void cellDoubleClicked(int cell);
+    void cellMouseMove(int cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const EditorState& state_;
+    int pressedCell_ = -1;
+    bool releaseEndsDoubleClick_ = false;
+};
+
+}  // namespace tsl

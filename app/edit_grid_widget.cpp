@@ -1,0 +1,81 @@
+#include "app/edit_grid_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace tsl {
+
+int keyStateOf(Qt::KeyboardModifiers modifiers) {
+    int keys = 0;
+    if (modifiers & Qt::ShiftModifier) keys += 1;
+    if (modifiers & Qt::ControlModifier) keys += 2;
+    if (modifiers & Qt::AltModifier) keys += 4;
+    return keys;
+}
+
+EditGridWidget::EditGridWidget(const EditorState& state, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("Picture1"));
+    setMouseTracking(true);
+    setFixedSize(static_cast<int>(std::ceil((kGridSide - 1) * kPitchX + kBoxSide)) + 1,
+                 static_cast<int>(std::ceil((kGridSide - 1) * kPitchY + kBoxSide)) + 1);
+}
+
+QRect EditGridWidget::boxRect(int box) const {
+    const int row = box / kGridSide;
+    const int column = box % kGridSide;
+    const int left = static_cast<int>(std::lround(column * kPitchX));
+    const int top = static_cast<int>(std::lround(row * kPitchY));
+    const int side = static_cast<int>(std::lround(kBoxSide));
+    return QRect(left, top, side, side);
+}
+
+int EditGridWidget::boxAt(QPoint point) const {
+    if (point.x() < 0 || point.y() < 0) return -1;
+    const int column = static_cast<int>(point.x() / kPitchX);
+    const int row = static_cast<int>(point.y() / kPitchY);
+    if (column >= kGridSide || row >= kGridSide) return -1;
+    return row * kGridSide + column;
+}
+
+void EditGridWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (int box = 0; box < kGridBoxes; ++box) {
+        if (!state_.grid.boxVisible[box]) continue;
+        const Rgb colour = state_.grid.boxColor[box];
+        const QRect rect = boxRect(box);
+        painter.fillRect(rect, QColor(colour.r, colour.g, colour.b));
+        painter.setPen(QColor(96, 96, 96));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+}
+
+void EditGridWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressedBox_ = boxAt(event->position().toPoint());
+}
+
+void EditGridWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const int box = boxAt(event->position().toPoint());
+    const bool endsDoubleClick = releaseEndsDoubleClick_;
+    releaseEndsDoubleClick_ = false;
+    const int pressed = pressedBox_;
+    pressedBox_ = -1;
+    if (endsDoubleClick || box < 0 || box != pressed) return;
+    emit boxClicked(box);
+}
+
+void EditGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    releaseEndsDoubleClick_ = true;
+    pressedBox_ = -1;
+}
+
+void EditGridWidget::mouseMoveEvent(QMouseEvent* event) {
+    const int box = boxAt(event->position().toPoint());
+    if (box >= 0) emit boxMouseMove(box, keyStateOf(event->modifiers()));
+}
+
+}  // namespace tsl

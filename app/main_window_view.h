@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "app/program.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace tsl {
+
+class CharTableWidget;
+class EditGridWidget;
+
+// The main window: renders the program's state and passes each widget event
+// to the program, then renders again.
+class MainWindowView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 783;
+    static constexpr int kClientHeight = 522;
+
+    explicit MainWindowView(Program& program, QWidget* parent = nullptr);
+
+    // Runs the load handler, renders, centres and shows the window.
+    void start();
+    void render();
+
+    Program& program() { return program_; }
+    CharTableWidget* table() const { return table_; }
+    EditGridWidget* grid() const { return grid_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWidgets();
+    void bind(QWidget* widget, const Control* control);
+    // Runs an event of the program, then shows what it changed.
+    void handle(const std::function<void()>& event);
+
+    Program& program_;
+    CharTableWidget* table_ = nullptr;
+    EditGridWidget* grid_ = nullptr;
+    std::vector<std::pair<QWidget*, const Control*>> bindings_;
+    bool closing_ = false;
+};
+
+}  // namespace tsl

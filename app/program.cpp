@@ -1,0 +1,39 @@
+#include "app/program.h"
+
+namespace tsl {
+
+Program::Program(Build build, Platform& platform_) : platform(platform_) {
+    editor.build = build;
+    buildMainWindow(editor);
+}
+
+void Program::load() { initMainWindow(editor, platform); }
+
+void Program::commandClicked(int command) {
+    switch (command) {
+        default: break;
+    }
+}
+
+void Program::cellClicked(int) {}
+void Program::cellDoubleClicked(int) {}
+void Program::cellMouseMove(int cell) { editor.form1.text1[cell].pointer = Pointer::Arrow; }
+void Program::boxClicked(int) {}
+void Program::boxMouseMove(int, int) {}
+
+void Program::check1Changed(bool checked) { editor.form1.check1.checked = checked; }
+void Program::check2Changed(bool checked) { editor.form1.check2.checked = checked; }
+void Program::text2DoubleClicked() {}
+void Program::text3DoubleClicked() {}
+void Program::combo1TextChanged(const std::string& text) { editor.form1.combo1.text = text; }
+void Program::combo2TextChanged(const std::string& text) { editor.form1.combo2.text = text; }
+void Program::text2Changed(const std::string& text) { editor.form1.text2.text = text; }
+void Program::text3Changed(const std::string& text) { editor.form1.text3.text = text; }
+
+bool Program::closeRequested(CloseReason reason) {
+    return confirmMainWindowClose(editor, platform, reason);
+}
+
+void Program::terminate() { form2.reset(); }
+
+}  // namespace tsl

@@ -1,0 +1,195 @@
+#include "app/qt_platform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace tsl {
+
+QString toQt(const std::string& text) {
+    QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+std::string fromQt(const QString& text) { return text.toStdString(); }
+
+namespace {
+
+// A box that only its buttons can answer, unless it has a Cancel button, which
+// Escape and the close box then press.
+class AnswerBox : public QMessageBox {
+public:
+    explicit AnswerBox(QWidget* parent, bool dismissable)
+        : QMessageBox(parent), dismissable_(dismissable) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && !dismissable_) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (!dismissable_ && clickedButton() == nullptr) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool dismissable_;
+};
+
+QString nameFilter(const FileFilter& filter) {
+    QString description = toQt(filter.description);
+    QString pattern = toQt(filter.pattern);
+    if (description.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))) return description;
+    return description + QLatin1Char('(') + pattern + QLatin1Char(')');
+}
+
+std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                         bool save) {
+    QFileDialog dialog(parent, toQt(request.title), toQt(request.initialFolder));
+    // Qt's own dialog follows the program's translation; a native one would not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    QStringList filters;
+    for (const FileFilter& filter : request.filters) filters << nameFilter(filter);
+    dialog.setNameFilters(filters);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!request.fileName.empty()) dialog.selectFile(toQt(request.fileName));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return fromQt(QDir::toNativeSeparators(chosen.first()));
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+}
+
+void QtPlatform::installTranslations() {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        translator_ = std::move(translator);
+    }
+}
+
+int QtPlatform::messageBox(const MessageBoxRequest& request) {
+    const bool dismissable = request.buttons != Buttons::YesNo;
+    AnswerBox box(mainWindow_, dismissable);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowTitle(request.title.empty() ? QString::fromUtf8(kProgramTitle)
+                                             : toQt(request.title));
+    box.setText(toQt(request.text));
+    switch (request.icon) {
+        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    QPushButton* first = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* ok = nullptr;
+    switch (request.buttons) {
+        case Buttons::Ok:
+            ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+            first = ok;
+            box.setEscapeButton(ok);
+            break;
+        case Buttons::YesNo:
+            yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+            no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+            first = yes;
+            box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+            break;
+        case Buttons::YesNoCancel:
+            yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+            no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+            cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+            first = yes;
+            box.setEscapeButton(cancel);
+            break;
+    }
+    if (yes) yes->setObjectName(QStringLiteral("Yes"));
+    if (no) no->setObjectName(QStringLiteral("No"));
+    if (cancel) cancel->setObjectName(QStringLiteral("Cancel"));
+    if (ok) ok->setObjectName(QStringLiteral("Ok"));
+    box.setDefaultButton(first);
+    // The box shows the arrow even while a command shows the hourglass.
+    if (hourglass_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    if (hourglass_) QApplication::restoreOverrideCursor();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == yes && yes) return AnswerYes;
+    if (clicked == no && no) return AnswerNo;
+    if (clicked == ok && ok) return AnswerOk;
+    if (request.buttons == Buttons::Ok) return AnswerOk;
+    return AnswerCancel;
+}
+
+std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(mainWindow_, request, false);
+}
+
+std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(mainWindow_, request, true);
+}
+
+void QtPlatform::setMainPointer(Pointer pointer) {
+    const bool wantHourglass = pointer == Pointer::Hourglass;
+    if (wantHourglass == hourglass_) return;
+    hourglass_ = wantHourglass;
+    if (hourglass_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+std::string QtPlatform::programFolder() {
+    return fromQt(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+}
+
+std::string QtPlatform::currentFolder() {
+    return fromQt(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+std::optional<Picture> QtPlatform::loadBitmap(const std::string& path) {
+    QImage image;
+    if (!image.load(toQt(path), "BMP")) return std::nullopt;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    Picture picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
+    }
+    return picture;
+}
+
+}  // namespace tsl

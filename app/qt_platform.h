@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/text_files.h"
+
+class QTranslator;
+
+namespace tsl {
+
+// The desktop services on Qt.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    // Qt's own words (file dialogs, standard buttons) in Russian, whatever the locale.
+    void installTranslations();
+    void setMainWindow(QWidget* window) { mainWindow_ = window; }
+    QWidget* mainWindow() const { return mainWindow_; }
+
+    int messageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
+    void showModal(FontParametersDialog& dialog) override;
+    void showModal(ScanDialog& dialog) override;
+    void setMainPointer(Pointer pointer) override;
+    std::string programFolder() override;
+    std::string currentFolder() override;
+    std::optional<Picture> loadBitmap(const std::string& path) override;
+    TextFiles& files() override { return files_; }
+
+private:
+    QWidget* mainWindow_ = nullptr;
+    DiskTextFiles files_;
+    std::unique_ptr<QTranslator> translator_;
+    bool hourglass_ = false;
+};
+
+// The Qt text of a platform text: our line breaks are a lone CR.
+QString toQt(const std::string& text);
+std::string fromQt(const QString& text);
+
+}  // namespace tsl

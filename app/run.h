@@ -1,0 +1,12 @@
+#pragma once
+
+#include "editor/editor_state.h"
+
+namespace tsl {
+
+int runTessaline(int argc, char** argv, Build build);
+
+// The program's fonts, the same in the program and in its widget tests.
+void applyProgramLook();
+
+}  // namespace tsl

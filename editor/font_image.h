@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tsl {
+
+// The image has room for the largest font (224 characters of 72 bytes = 16128)
+// and more; the upper part is never used by a character.
+inline constexpr int kFontImageSize = 28676;
+inline constexpr int kCharacterCount = 224;
+inline constexpr int kFirstCode = 32;
+inline constexpr int kLargestFontBytes = 16128;
+
+using FontImage = std::array<std::uint8_t, kFontImageSize>;
+
+enum ScanMode : int { Vertical1 = 0, Vertical2 = 1, Horizontal1 = 2, Horizontal2 = 3, NoFont = 255 };
+
+// Stored as the toolkit stores true: -1.
+enum class FontPolarity { Positive, Negative };
+
+struct CellFormat {
+    std::string_view text;
+    int width;
+    int height;
+    int bytesPerChar;
+    bool offered;        // in the font parameters dialog's list
+    int formatNumber;    // order of the recogniser and its model files; -1 for none
+};
+
+// In the order the format choice compares them.
+inline constexpr std::array<CellFormat, 7> kCellFormats{{
+    {"6 x 8", 6, 8, 6, true, 0},
+    {"8 x 8", 8, 8, 8, true, 1},
+    {"12 x 16", 12, 16, 24, true, 2},
+    {"16 x 16", 16, 16, 32, true, 3},
+    {"24 x 16", 24, 16, 48, false, -1},
+    {"16 x 24", 16, 24, 48, true, 4},
+    {"24 x 24", 24, 24, 72, true, 5},
+}};
+
+std::optional<CellFormat> cellFormatByText(std::string_view text);
+std::optional<CellFormat> cellFormatByNumber(int formatNumber);
+
+inline bool takesHorizontalScans(int cellWidth) { return cellWidth % 8 == 0; }
+
+// The scan's display name, as the dialogs set it ("Вертикальная 1" ...).
+std::string scanDisplayName(int scan);
+// The caption of the scan's option button ("вертикально 1" ...).
+std::string scanOptionCaption(int scan);
+
+// Where a pixel lives in a character's bytes.
+struct BitAddress {
+    int byte;  // counted from the character's first byte
+    int bit;   // 0 = least significant
+};
+
+struct PixelPosition {
+    int row;
+    int column;
+};
+
+// Byte-scan layouts. Example, an 8 x 8 cell and the pixel in row 2, column 5:
+//   Vertical1   byte 5, bit 2     (a byte is a column of an 8-row band, top pixel = bit 0)
+//   Vertical2   byte 5, bit 5     (the same column byte, top pixel = bit 7)
+//   Horizontal1 byte 2, bit 2     (a byte is 8 pixels of a row, leftmost = bit 7)
+//   Horizontal2 byte 2, bit 5     (the same row byte, leftmost = bit 0)
+// Vertical bands run top to bottom, `width` bytes each; horizontal rows are
+// width / 8 bytes, left to right.
+BitAddress bitOfPixel(int scan, int width, int row, int column);
+PixelPosition pixelOfBit(int scan, int width, int byte, int bit);
+
+// The parameters that go with the image.
+struct FontParameters {
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int bytesPerChar = 0;
+    int scanMode = 0;
+    int chosenScan = 0;
+    bool positiveFont = false;
+    std::string formatText;
+    std::string scanName;
+};
+
+}  // namespace tsl

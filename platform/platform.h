@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text_files.h"
+
+namespace tsl {
+
+class FontParametersDialog;
+class ScanDialog;
+
+// Answers keep the numbers the message box has always returned: the import
+// stores them in its decision code unchanged.
+enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Icon { None, Exclamation, Information };
+enum class Pointer { Normal, Arrow, Hourglass };
+
+// The program's own title; a message box without a title of its own bears it.
+inline constexpr const char* kProgramTitle = "Tessaline";
+
+struct MessageBoxRequest {
+    std::string text;  // line breaks are a lone CR
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    std::string title;  // empty: the program's title
+};
+
+struct FileFilter {
+    std::string description;
+    std::string pattern;
+};
+
+struct FileDialogRequest {
+    std::string title;
+    std::vector<FileFilter> filters;
+    std::string initialFolder;
+    std::string fileName;
+};
+
+// A 24-bit picture as loaded from a Windows bitmap, row-major, 0xRRGGBB.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Everything the logic asks of the desktop: Qt implements it in the program,
+// a scripted double in the tests.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Returns AnswerOk, AnswerYes, AnswerNo or AnswerCancel. The first button is the
+    // default; a three-button box dismissed without a choice answers Cancel, a
+    // Yes/No box can only be answered Yes or No.
+    virtual int messageBox(const MessageBoxRequest& request) = 0;
+
+    // The full path of the chosen file, or nothing when the user cancelled.
+    virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+    // Asks before an existing file is overwritten; no default extension is added.
+    virtual std::optional<std::string> saveFileDialog(const FileDialogRequest& request) = 0;
+
+    // Modal: they return when the dialog has closed.
+    virtual void showModal(FontParametersDialog& dialog) = 0;
+    virtual void showModal(ScanDialog& dialog) = 0;
+
+    virtual void setMainPointer(Pointer pointer) = 0;
+
+    virtual std::string programFolder() = 0;
+    virtual std::string currentFolder() = 0;
+    virtual std::optional<Picture> loadBitmap(const std::string& path) = 0;
+
+    virtual TextFiles& files() = 0;
+
+    int ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title = {}) {
+        return messageBox({text, buttons, icon, title});
+    }
+};
+
+// Joins a folder and a relative path with the platform's separator.
+std::string joinPath(const std::string& folder, const std::string& relative);
+
+}  // namespace tsl

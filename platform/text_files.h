@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace tsl {
+
+// A failure of a file operation, carrying a description for the user.
+class FileFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One line as read, never holding more than `kept` characters of it in memory,
+// while still telling its full length and its last two characters.
+struct BoundedLine {
+    std::string text;      // the first characters of the line, at most the limit asked for
+    std::size_t length = 0;  // the full length of the line
+    std::string lastTwo;   // the line's last two characters (fewer for a shorter line)
+};
+
+// Sequential text files by file number. A line ends at CR LF or at a lone CR;
+// a lone LF is an ordinary character. Reading past the end and a file that
+// cannot be opened are failures.
+class TextFiles {
+public:
+    virtual ~TextFiles() = default;
+
+    virtual int freeFile() = 0;
+    virtual void openInput(int file, const std::string& path) = 0;
+    virtual void openOutput(int file, const std::string& path) = 0;
+    virtual bool atEnd(int file) = 0;
+    virtual BoundedLine readBoundedLine(int file, std::size_t keep) = 0;
+    // A field ends at a comma or a line end; blanks around it are removed.
+    virtual std::string readField(int file) = 0;
+    virtual void write(int file, const std::string& text, bool lineEnd) = 0;
+    virtual void close(int file) = 0;
+    virtual void closeAll() = 0;
+    virtual bool isOpen(int file) const = 0;
+
+    std::string readLine(int file) { return readBoundedLine(file, std::string::npos).text; }
+};
+
+// Text files on the local file system.
+class DiskTextFiles : public TextFiles {
+public:
+    ~DiskTextFiles() override;
+
+    int freeFile() override;
+    void openInput(int file, const std::string& path) override;
+    void openOutput(int file, const std::string& path) override;
+    bool atEnd(int file) override;
+    BoundedLine readBoundedLine(int file, std::size_t keep) override;
+    std::string readField(int file) override;
+    void write(int file, const std::string& text, bool lineEnd) override;
+    void close(int file) override;
+    void closeAll() override;
+    bool isOpen(int file) const override;
+
+protected:
+    struct OpenFile {
+        std::FILE* handle = nullptr;
+        std::string path;
+        bool output = false;
+    };
+    OpenFile& require(int file);
+    int peekChar(OpenFile& f);
+
+private:
+    std::map<int, OpenFile> open_;
+};
+
+}  // namespace tsl

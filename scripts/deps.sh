@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what building and testing Tessaline needs, on Debian 12, when missing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-translations-l10n libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth
+)
+if [ -f "$(dirname "$0")/deps-extra.txt" ]; then
+    while read -r name; do
+        [ -n "$name" ] && [ "${name#\#}" = "$name" ] && packages+=("$name")
+    done < "$(dirname "$0")/deps-extra.txt"
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg -s "$package" > /dev/null 2>&1 || missing+=("$package")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null

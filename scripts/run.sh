@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Tessaline and starts the editor (pass 250 to start the earlier build TSL-250).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/deps.sh"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTESSALINE_TESTS=OFF > /dev/null
+cmake --build "$root/build/release"
+program="$root/build/release/bin/tessaline"
+if [ "${1:-}" = "250" ]; then
+    program="$root/build/release/bin/tessaline-250"
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found (DISPLAY is not set). To run the editor anyway, under a virtual" >&2
+    echo "display:  xvfb-run -a $program" >&2
+    exit 2
+fi
+exec "$program"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/text_files.h"
+
+namespace tsl {
+
+// The platform as a script: a test queues the answers to the next questions and
+// dialogs, then reads what was asked.
+class ScriptedPlatform : public Platform {
+public:
+    ScriptedPlatform();
+
+    // Answers, in order; a box asked with none queued fails the test.
+    std::deque<int> answers;
+    std::vector<MessageBoxRequest> asked;
+
+    std::deque<std::optional<std::string>> openPaths;
+    std::deque<std::optional<std::string>> savePaths;
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+
+    // What the user does in each modal showing, in order.
+    std::deque<std::function<void(FontParametersDialog&)>> form2Script;
+    std::deque<std::function<void(ScanDialog&)>> form3Script;
+    int form2Shown = 0;
+    int form3Shown = 0;
+
+    std::vector<Pointer> pointers;
+    Pointer pointer = Pointer::Normal;
+
+    std::string programDir = ".";
+    std::string currentDir = ".";
+    std::function<std::optional<Picture>(const std::string&)> bitmaps;
+    std::vector<std::string> bitmapsAsked;
+
+    // The files in use; a test may put a wrapping double of its own here.
+    TextFiles* textFiles = nullptr;
+    DiskTextFiles diskFiles;
+
+    // Answers the next question with `answer` and remembers it.
+    void answer(int answer) { answers.push_back(answer); }
+
+    int messageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
+    void showModal(FontParametersDialog& dialog) override;
+    void showModal(ScanDialog& dialog) override;
+    void setMainPointer(Pointer pointer) override;
+    std::string programFolder() override { return programDir; }
+    std::string currentFolder() override { return currentDir; }
+    std::optional<Picture> loadBitmap(const std::string& path) override;
+    TextFiles& files() override { return textFiles ? *textFiles : diskFiles; }
+};
+
+}  // namespace tsl

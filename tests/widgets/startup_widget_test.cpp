@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "app/char_table_widget.h"
+#include "app/edit_grid_widget.h"
+#include "window_fixture.h"
+
+namespace tsl {
+namespace {
+
+class StartUpWindow : public ::testing::TestWithParam<Build> {};
+
+TEST_P(StartUpWindow, ShowsOnlyTableAndTheTwoCommands) {
+    WindowFixture f(GetParam());
+    EXPECT_EQ(f.window.windowTitle(), QStringLiteral("Tessaline"));
+    EXPECT_EQ(f.window.size(), QSize(783, 522));
+    EXPECT_EQ(f.window.minimumSize(), f.window.maximumSize());
+    EXPECT_FALSE(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    for (const char* name : {"Command1", "Command2"}) {
+        ASSERT_NE(f.find<QPushButton>(name), nullptr) << name;
+        EXPECT_TRUE(f.find<QPushButton>(name)->isVisible()) << name;
+    }
+    EXPECT_EQ(f.find<QPushButton>("Command1")->text(), QStringLiteral("Создать знакогенератор"));
+    for (int n = 3; n <= 11; ++n) {
+        const QByteArray name = "Command" + QByteArray::number(n);
+        ASSERT_NE(f.find<QPushButton>(name.constData()), nullptr) << n;
+        EXPECT_FALSE(f.find<QPushButton>(name.constData())->isVisible()) << n;
+    }
+    EXPECT_FALSE(f.find<QLabel>("Label19")->isVisible());
+    EXPECT_FALSE(f.find<QCheckBox>("Check1")->isVisible());
+    EXPECT_FALSE(f.find<QComboBox>("Combo1")->isVisible());
+    EXPECT_TRUE(f.find<QLabel>("Label2")->isVisible());
+    EXPECT_EQ(f.find<QLabel>("Label4")->text(), QStringLiteral("20h"));
+    EXPECT_EQ(f.find<QLabel>("Label17")->text(), QStringLiteral("F0h"));
+
+    const auto& cells = f.program.editor.form1.text1;
+    EXPECT_EQ(cells[0].text, " ");
+    EXPECT_EQ(cells[94].text, "~");
+    EXPECT_EQ(cells[160].text, "А");
+    EXPECT_EQ(cells[223].text, "я");
+    EXPECT_EQ(cells[95].text.empty(), GetParam() == Build::Tsl252);
+    for (int box = 0; box < kGridBoxes; ++box) ASSERT_FALSE(f.program.editor.grid.boxVisible[box]);
+}
+
+TEST_P(StartUpWindow, ClicksOnTheLockedTableChangeNothing) {
+    WindowFixture f(GetParam());
+    CharTableWidget* table = f.window.table();
+    const QPoint cell33 = table->cellRect(33).center();
+    QTest::mouseClick(table, Qt::LeftButton, {}, cell33);
+    QTest::mouseDClick(table, Qt::LeftButton, {}, cell33);
+    EXPECT_EQ(f.program.editor.simb, 0);
+    EXPECT_EQ(f.program.editor.movie, 0);
+    EXPECT_EQ(f.program.editor.form1.text1[33].background, kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, StartUpWindow,
+                         ::testing::Values(Build::Tsl252, Build::Tsl250));
+
+TEST(ClosingWindow, AsksWithUnsavedChangesAndNoKeepsIt) {
+    WindowFixture f;
+    f.program.editor.nosave = 1;
+    f.platform.answer(AnswerNo);
+    EXPECT_FALSE(f.window.close());
+    EXPECT_TRUE(f.window.isVisible());
+    ASSERT_EQ(f.platform.asked.size(), 1u);
+    EXPECT_EQ(f.platform.asked[0].text, "Несохраненные данные будут потеряны. Продолжить?");
+}
+
+TEST(ClosingWindow, NothingUnsavedClosesWithoutQuestion) {
+    WindowFixture f;
+    EXPECT_TRUE(f.window.close());
+    EXPECT_TRUE(f.platform.asked.empty());
+}
+
+}  // namespace
+}  // namespace tsl
