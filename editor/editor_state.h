@@ -63,6 +63,9 @@ struct EditorState {
     int sourceOffset = 0;
     bool imageCleared = false;
     std::array<std::uint8_t, 72> rollbackGlyph{};
+    // The byte scan the rollback copy was taken in, so that a rollback after a
+    // scan conversion brings back the picture rather than stale bytes.
+    int rollbackScan = Vertical1;
 
     std::string dialogState;
     bool paramsKnown = false;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tsl {
+
+// How the items of a line are written.
+struct ItemNotation {
+    // Written before the two digits ("0x", "&h", "$", "#", or nothing).
+    std::string prefix;
+    // The "NNh" notation: the digits, then "h", with one more "0" in front of
+    // every byte above 99h (9Ah included), and no prefix.
+    bool hexSuffix = false;
+};
+
+// One byte as an item: two upper-case hexadecimal digits in the notation.
+std::string sourceItem(std::uint8_t value, const ItemNotation& notation);
+
+// Items per line: 6 for characters of 6 or 12 bytes, else 8, so every
+// character fills whole lines.
+int itemsPerLine(int bytesPerChar);
+
+// Font source text of `count` bytes: every line is the line prefix and
+// `perLine` items joined by commas, ended by CR LF; the bytes are complemented
+// for a negative font. Example, an 8 x 8 character with the ".db " prefix in
+// the "0xNN" notation:
+//   .db 0x00,0x18,0x3C,0x66,0x7E,0x66,0x66,0xC3<CR><LF>
+// and without a prefix in the "NNh" notation:
+//   00h,18h,3Ch,66h,7Eh,66h,66h,0C3h<CR><LF>
+std::string fontSourceText(const std::uint8_t* bytes, int count, int perLine,
+                           const std::string& linePrefix, const ItemNotation& notation,
+                           bool complement);
+
+}  // namespace tsl
