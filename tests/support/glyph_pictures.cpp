@@ -1,0 +1,64 @@
+#include "support/glyph_pictures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/font_image.h"
+
+namespace tsl {
+
+std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, int scan) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(glyph.width * glyph.height / 8));
+    for (int row = 0; row < glyph.height; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+            if (!glyph.at(row, column)) continue;
+            const BitAddress a = bitOfPixel(scan, glyph.width, row, column);
+            bytes[a.byte] |= static_cast<std::uint8_t>(1 << a.bit);
+        }
+    }
+    return bytes;
+}
+
+GlyphPicture alignedBottomLeft(const GlyphPicture& glyph) {
+    int lowest = -1;
+    int leftmost = glyph.width;
+    for (int row = 0; row < glyph.height; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+            if (!glyph.at(row, column)) continue;
+            lowest = std::max(lowest, row);
+            leftmost = std::min(leftmost, column);
+        }
+    }
+    if (lowest < 0) return glyph;
+    GlyphPicture moved(glyph.width, glyph.height);
+    const int down = glyph.height - 1 - lowest;
+    for (int row = 0; row + down < glyph.height; ++row) {
+        for (int column = leftmost; column < glyph.width; ++column) {
+            moved.set(row + down, column - leftmost, glyph.at(row, column));
+        }
+    }
+    return moved;
+}
+
+std::string modelFileText(const std::vector<GlyphPicture>& glyphs) {
+    std::string text;
+    int n = 0;
+    for (const GlyphPicture& glyph : glyphs) {
+        for (std::uint8_t byte : encodeGlyph(glyph, Vertical1)) {
+            char item[8];
+            std::snprintf(item, sizeof item, n % 2 ? "&H%X" : "%d", byte);
+            text += item;
+            text += ++n % 16 ? "," : "\r\n";
+        }
+    }
+    return text;
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+}  // namespace tsl
