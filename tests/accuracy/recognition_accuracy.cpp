@@ -1,0 +1,273 @@
+// How well the recogniser reads fonts it has never seen: every typeface of a
+// corpus folder, written by our own writer in every scan its cell format allows,
+// both polarities, as a full set, as Latin only and as the 64 Cyrillic letters
+// alone. A file counts as recognised when format, scan, polarity and verdict
+// are all right.
+//
+// recognition_accuracy CORPUS_FOLDER PROGRAM_FOLDER [--sample N] [--min PERCENT]
+//   [--failures]
+// PROGRAM_FOLDER holds Model/; --sample N takes every N-th typeface file;
+// --min fails the run below that overall accuracy.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "fontfile/fontfile_state.h"
+#include "fontfile/recognizer.h"
+#include "fontfile/source_writer.h"
+#include "support/glyph_pictures.h"
+#include "support/scripted_platform.h"
+
+namespace tsl {
+namespace {
+
+struct Typeface {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<GlyphPicture> glyphs;  // codes 20h..FFh
+};
+
+std::vector<std::uint8_t> fromHex(const std::string& hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+Typeface readTypeface(const std::filesystem::path& file) {
+    Typeface face;
+    const std::string stem = file.stem().string();
+    const std::string format = stem.substr(stem.rfind('_') + 1);
+    face.width = std::stoi(format.substr(0, format.find('x')));
+    face.height = std::stoi(format.substr(format.find('x') + 1));
+    std::ifstream in(file);
+    std::getline(in, face.name);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::vector<std::uint8_t> bytes = fromHex(line);
+        GlyphPicture glyph(face.width, face.height);
+        for (int row = 0; row < face.height; ++row) {
+            for (int column = 0; column < face.width; ++column) {
+                const BitAddress a = bitOfPixel(Vertical1, face.width, row, column);
+                glyph.set(row, column, (bytes[a.byte] >> a.bit) & 1);
+            }
+        }
+        face.glyphs.push_back(glyph);
+    }
+    return face;
+}
+
+enum Range { FullRange, LatinOnly, CyrillicAlone };
+const char* const kRangeNames[] = {"full", "latin", "cyrillic"};
+
+struct Case {
+    int scan;
+    bool positive;
+    Range range;
+};
+
+// Line formats and notations are varied so that the corpus reads like files
+// saved with every setting.
+std::string sourceText(const Typeface& face, const Case& c, int variation) {
+    const int first = c.range == CyrillicAlone ? 0xC0 - 0x20 : 0;
+    const int last = c.range == LatinOnly ? 0x7F - 0x20 : 223;
+    std::vector<std::uint8_t> bytes;
+    for (int s = first; s <= last; ++s) {
+        const std::vector<std::uint8_t> glyph = encodeGlyph(face.glyphs[s], c.scan);
+        bytes.insert(bytes.end(), glyph.begin(), glyph.end());
+    }
+    static const std::pair<const char*, ItemNotation> settings[] = {
+        {"Data ", {"&h", false}}, {".db ", {"0x", false}}, {"", {"", true}}, {".db ", {"$", false}}};
+    const auto& setting = settings[variation % 4];
+    return fontSourceText(bytes.data(), static_cast<int>(bytes.size()),
+                          itemsPerLine(face.width * face.height / 8), setting.first, setting.second,
+                          !c.positive);
+}
+
+struct Tally {
+    int files = 0;
+    int recognised = 0;
+    void add(bool ok) {
+        ++files;
+        recognised += ok ? 1 : 0;
+    }
+    std::string percent() const {
+        if (files == 0) return "    -";
+        char text[16];
+        std::snprintf(text, sizeof text, "%5.1f", 100.0 * recognised / files);
+        return text;
+    }
+};
+
+std::string formatName(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+const char* scanShort(int scan) {
+    static const char* const names[] = {"V1", "V2", "H1", "H2"};
+    return names[scan];
+}
+
+std::string outcomeText(const EditorState& editor, const FontFileState& files) {
+    if (!editor.paramsKnown) return "not recognised";
+    std::ostringstream text;
+    text << formatName(editor.font.cellWidth, editor.font.cellHeight) << " "
+         << scanShort(editor.font.chosenScan) << (editor.font.positiveFont ? " pos" : " neg")
+         << " verdict " << files.charsetVerdict;
+    return text.str();
+}
+
+std::string groupScores(const FontFileState& files, const CellFormat& format, int hypothesis) {
+    std::ostringstream text;
+    text.precision(3);
+    for (int slot = 0; slot < 20; ++slot) {
+        text << files.scoreTable[slot][hypothesis][format.formatNumber] << (slot % 4 == 3 ? " | " : " ");
+    }
+    for (int slot = kGroupSlot; slot <= kBestSlot; ++slot) {
+        text << files.scoreTable[slot][hypothesis][format.formatNumber] << " ";
+    }
+    return text.str();
+}
+
+std::string winnerScores(const FontFileState& files) {
+    const RecognitionWinner w = chooseWinner(files);
+    return formatName(cellFormatByNumber(w.modelNumber)->width,
+                      cellFormatByNumber(w.modelNumber)->height) +
+           " h" + std::to_string(w.hypothesis) + ": " +
+           groupScores(files, *cellFormatByNumber(w.modelNumber), w.hypothesis);
+}
+
+int run(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: recognition_accuracy CORPUS_FOLDER PROGRAM_FOLDER [--sample N] "
+                     "[--min PERCENT] [--failures]\n";
+        return 2;
+    }
+    int sample = 1;
+    double minimum = 0;
+    bool listFailures = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--sample" && i + 1 < argc) sample = std::stoi(argv[++i]);
+        if (option == "--min" && i + 1 < argc) minimum = std::stod(argv[++i]);
+        if (option == "--failures") listFailures = true;
+    }
+    std::vector<std::filesystem::path> corpus;
+    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
+        if (entry.path().extension() == ".glyphs") corpus.push_back(entry.path());
+    }
+    std::sort(corpus.begin(), corpus.end());
+
+    ScriptedPlatform platform;
+    platform.programDir = argv[2];
+    const std::string sourcePath =
+        (std::filesystem::temp_directory_path() / "tessaline_accuracy_font.txt").string();
+
+    std::map<std::string, Tally> byRow;  // format, scan, polarity
+    std::map<std::string, std::array<Tally, 3>> byRowRange;
+    std::map<std::string, Tally> byFormat, byScan, byTypeface;
+    std::array<Tally, 3> byRange;
+    Tally overall;
+    std::map<std::string, int> failureKinds;
+
+    int variation = 0;
+    for (std::size_t n = 0; n < corpus.size(); n += sample) {
+        const Typeface face = readTypeface(corpus[n]);
+        const std::string format = formatName(face.width, face.height);
+        const int scans = face.width % 8 == 0 ? 4 : 2;
+        for (int scan = 0; scan < scans; ++scan) {
+            for (bool positive : {true, false}) {
+                for (Range range : {FullRange, LatinOnly, CyrillicAlone}) {
+                    const Case c{scan, positive, range};
+                    writeFile(sourcePath, sourceText(face, c, variation++));
+                    EditorState editor;
+                    FontFileState files;
+                    files.importPathCopy = sourcePath;
+                    recognizeFontParameters(editor, files, platform);
+                    const int verdict = range == CyrillicAlone ? IncompleteCyrillic : FullSet;
+                    const bool ok = editor.paramsKnown && editor.font.cellWidth == face.width &&
+                                    editor.font.cellHeight == face.height &&
+                                    editor.font.chosenScan == scan &&
+                                    editor.font.positiveFont == positive &&
+                                    files.charsetVerdict == verdict;
+                    const std::string row = format + "  " + scanShort(scan) +
+                                            (positive ? "  positive" : "  negative");
+                    byRow[row].add(ok);
+                    byRowRange[row][range].add(ok);
+                    byFormat[format].add(ok);
+                    byScan[scanShort(scan)].add(ok);
+                    byTypeface[face.name + " (" + format + ")"].add(ok);
+                    byRange[range].add(ok);
+                    overall.add(ok);
+                    if (!ok) {
+                        std::string kind = !editor.paramsKnown ? "not recognised"
+                                           : editor.font.cellWidth != face.width ||
+                                                   editor.font.cellHeight != face.height
+                                               ? "wrong cell format"
+                                           : editor.font.chosenScan != scan ? "wrong scan"
+                                           : editor.font.positiveFont != positive
+                                               ? "wrong polarity"
+                                               : "wrong verdict";
+                        ++failureKinds[kind];
+                        if (listFailures) {
+                            std::cout << "miss: " << face.name << " " << row << " "
+                                      << kRangeNames[range] << " -> "
+                                      << outcomeText(editor, files) << "\n"
+                                      << "  expected: "
+                                      << groupScores(files, *cellFormatByText(format),
+                                                     hypothesisNumber(scan, positive))
+                                      << "\n  winner:   " << winnerScores(files) << "\n";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::remove(sourcePath.c_str());
+
+    std::cout << "format    scan  polarity   full  latin  cyrillic   all (files)\n";
+    for (const auto& [row, tally] : byRow) {
+        const auto& ranges = byRowRange[row];
+        std::cout << row << "  " << ranges[0].percent() << "  " << ranges[1].percent() << "     "
+                  << ranges[2].percent() << "  " << tally.percent() << " (" << tally.files
+                  << ")\n";
+    }
+    std::cout << "\nby cell format:\n";
+    for (const auto& [format, tally] : byFormat) {
+        std::cout << "  " << format << "  " << tally.percent() << " (" << tally.files << ")\n";
+    }
+    std::cout << "by scan:\n";
+    for (const auto& [scan, tally] : byScan) {
+        std::cout << "  " << scan << "  " << tally.percent() << " (" << tally.files << ")\n";
+    }
+    std::cout << "by range:\n";
+    for (int r = 0; r < 3; ++r) {
+        std::cout << "  " << kRangeNames[r] << "  " << byRange[r].percent() << " ("
+                  << byRange[r].files << ")\n";
+    }
+    std::cout << "by typeface:\n";
+    for (const auto& [face, tally] : byTypeface) {
+        std::cout << "  " << tally.percent() << "  " << face << "\n";
+    }
+    std::cout << "misses:\n";
+    for (const auto& [kind, count] : failureKinds) std::cout << "  " << kind << ": " << count << "\n";
+    std::cout << "overall: " << overall.percent() << " % of " << overall.files << " files, "
+              << corpus.size() / sample + (corpus.size() % sample ? 1 : 0) << " typeface files\n";
+    return 100.0 * overall.recognised < minimum * overall.files ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace tsl
+
+int main(int argc, char** argv) { return tsl::run(argc, argv); }

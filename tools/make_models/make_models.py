@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Draws the model files Model/t0.mod..t5.mod from real fonts that Debian
+packages: the 16 reference characters (codes 20h..23h, 30h..33h, 41h..44h,
+C0h..C3h of Windows-1251) in 4 variants per cell format, each variant a
+different style, every glyph stored in the Vertical1 layout, positive, with its
+ink touching the cell's last row and column 0 (where the recogniser moves the
+file's characters before comparing them).
+
+Usage: make_models.py MODEL_FOLDER [--show]
+Needs: python3-pil, xfonts-base, fonts-dejavu-core, fonts-dejavu-extra.
+
+The typefaces drawn here (X11 misc-fixed and DejaVu) are kept out of the
+accuracy corpus (tools/make_corpus), so the accuracy says how the program does
+on fonts it has never seen."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "glyphs"))
+import fontglyphs as g  # noqa: E402
+
+MISC = "/usr/share/fonts/X11/misc"
+DEJAVU = "/usr/share/fonts/truetype/dejavu"
+
+CAPITALS = "АБВГ0123ABCD"
+TERMINAL = "АБВГДЙЩgjpy"
+
+
+def fixed(name):
+    """An X11 misc-fixed strike, as "6x13B"."""
+    size = int(name.rstrip("BO").split("x")[1])
+    return ("bitmap", f"{MISC}/{name}.pcf.gz", size)
+
+
+def dejavu(face, rows=None, tall=CAPITALS):
+    """A DejaVu face fitted to `rows` rows (the cell's height when None)."""
+    return ("outline", f"{DEJAVU}/{face}.ttf", rows, tall)
+
+
+# Four styles per cell format: regular, bold, narrow or short, a second design;
+# sizes spread over the glyph heights that fonts of the format have.
+VARIANTS = {
+    (6, 8): [fixed("5x7"), dejavu("DejaVuSerif", 7), dejavu("DejaVuSans-Bold", 7),
+             dejavu("DejaVuSansMono", 7)],
+    (8, 8): [fixed("5x8"), dejavu("DejaVuSans-Bold", 7), dejavu("DejaVuSerif", 7),
+             dejavu("DejaVuSansMono", 6)],
+    (12, 16): [fixed("8x13B"), fixed("9x15"), dejavu("DejaVuSans", 16, TERMINAL),
+               dejavu("DejaVuSans", 15)],
+    (16, 16): [fixed("9x15B"), dejavu("DejaVuSans", 16, TERMINAL), dejavu("DejaVuSans", 15),
+               dejavu("DejaVuSerif-Bold", 15)],
+    (16, 24): [fixed("10x20"), dejavu("DejaVuSans-Bold", 24, TERMINAL), dejavu("DejaVuSans", 23),
+               dejavu("DejaVuSansMono", 23)],
+    (24, 24): [fixed("10x20"), dejavu("DejaVuSans", 24, TERMINAL), dejavu("DejaVuSans", 23),
+               dejavu("DejaVuSans-Bold", 23)],
+}
+
+# The space is drawn as the visible-space symbol (an open box on the baseline):
+# an empty model would give every empty test character, the space of every file
+# under every positive hypothesis of every format, a free score of 1.
+VISIBLE_SPACE = "\u2423"
+
+
+def open_box(width, height, digit):
+    """The visible space drawn by hand as wide as the variant's digit 0, for
+    fonts that have no U+2423: a baseline with two short uprights."""
+    box = g.Picture(width, height)
+    rows = max(2, height // 8)
+    wide = max(3, sum(1 for x in range(width) if any(r[x] for r in digit.rows)))
+    for x in range(wide):
+        box.rows[height - 1][x] = True
+    for y in range(height - rows, height):
+        box.rows[y][0] = box.rows[y][wide - 1] = True
+    return box
+
+
+def draw(variant, ch, width, height):
+    if variant[0] == "bitmap":
+        return g.FreeTypeFont(variant[1], variant[2]).draw(ch, width, height)
+    _, path, rows, tall = variant
+    font, y0 = g.fitted(path, width, rows or height, tall=tall)
+    return font.draw(ch, width, height, 0, y0)
+
+
+def model_glyphs(width, height):
+    """64 glyphs: variant v of reference r is glyph r + 16 v."""
+    glyphs = []
+    for variant in VARIANTS[(width, height)]:
+        for code in g.REFERENCE_CODES:
+            ch = g.cp1251(code)
+            if code == 0x20 and VISIBLE_SPACE:
+                ch = VISIBLE_SPACE
+            glyph = draw(variant, ch, width, height).aligned()
+            if code == 0x20 and VISIBLE_SPACE and glyph.ink() == 0:
+                glyph = open_box(width, height, draw(variant, "0", width, height))
+            if code != 0x20 and glyph.ink() == 0:
+                sys.exit(f"{variant[1]} draws nothing for {ch!r}")
+            glyphs.append(glyph)
+    return glyphs
+
+
+def model_text(glyphs):
+    """Decimal byte values, one glyph a line, comma separated."""
+    return "".join(",".join(str(b) for b in glyph.vertical1()) + "\r\n" for glyph in glyphs)
+
+
+def main():
+    out = sys.argv[1]
+    show = "--show" in sys.argv
+    os.makedirs(out, exist_ok=True)
+    for number, (width, height) in enumerate(g.CELL_FORMATS):
+        glyphs = model_glyphs(width, height)
+        with open(os.path.join(out, f"t{number}.mod"), "w", newline="") as f:
+            f.write(model_text(glyphs))
+        if show:
+            for v in range(4):
+                row = glyphs[16 * v:16 * v + 16]
+                for y in range(height):
+                    print(" ".join("".join("#" if c else "." for c in p.rows[y]) for p in row))
+                print()
+
+
+if __name__ == "__main__":
+    main()
