@@ -15,13 +15,31 @@ std::string msbFirstText(std::uint8_t byte) {
     return text;
 }
 
-// Which bit of the character's bytes holds cell (x, y) under a scan.
-std::uint8_t cellBit(const std::uint8_t* bytes, int scan, int cellWidth, int x, int y) {
-    switch (scan) {
-        case Vertical1: return bitOf(bytes[(y / 8) * cellWidth + x], y % 8);
-        case Vertical2: return bitOf(bytes[(y / 8) * cellWidth + x], 7 - y % 8);
-        case Horizontal1: return bitOf(bytes[y * (cellWidth / 8) + x / 8], 7 - x % 8);
-        default: return bitOf(bytes[y * (cellWidth / 8) + x / 8], x % 8);
+// The byte-scan layouts as shifts and masks over whole bytes: each byte of a
+// vertical scan is 8 rows of one column, each byte of a horizontal scan 8
+// columns of one row. A digit "1" of the byte's bit text is a set bit.
+void decodeVertical(GlyphGrid& grid, const std::uint8_t* bytes, int bytesPerChar, int cellWidth,
+                    bool topIsBit0, std::uint8_t flip) {
+    for (int i = 0; i < bytesPerChar; ++i) {
+        const int x = i % cellWidth;
+        const int top = 8 * (i / cellWidth);
+        const std::uint8_t byte = bytes[i];
+        for (int n = 0; n < 8; ++n) {
+            grid[x][top + n] = static_cast<std::uint8_t>(((byte >> (topIsBit0 ? n : 7 - n)) & 1) ^ flip);
+        }
+    }
+}
+
+void decodeHorizontal(GlyphGrid& grid, const std::uint8_t* bytes, int cellWidth, int cellHeight,
+                      bool leftIsBit7, std::uint8_t flip) {
+    const int rowBytes = cellWidth / 8;
+    for (int y = 0; y < cellHeight; ++y) {
+        for (int k = 0; k < rowBytes; ++k) {
+            const std::uint8_t byte = bytes[y * rowBytes + k];
+            for (int n = 0; n < 8; ++n) {
+                grid[8 * k + n][y] = static_cast<std::uint8_t>(((byte >> (leftIsBit7 ? 7 - n : n)) & 1) ^ flip);
+            }
+        }
     }
 }
 
@@ -71,24 +89,21 @@ void decodeTestGlyph(GlyphGrid& testGrid, int charIndex, int bytesPerChar, int c
                      int cellHeight, int scan, bool positive, const std::string& mode,
                      const GlyphSources& sources) {
     const std::uint8_t* bytes = selectedBuffer(sources, mode).data() + charIndex * bytesPerChar;
-    const std::uint8_t paperBit = positive ? 0 : 1;
-    for (int x = 0; x < cellWidth; ++x) {
-        for (int y = 0; y < cellHeight; ++y) {
-            testGrid[x][y] = cellBit(bytes, scan, cellWidth, x, y) ^ paperBit;
-        }
+    // A negative hypothesis inverts each cell as it is stored, before the move.
+    const std::uint8_t flip = positive ? 0 : 1;
+    switch (scan) {
+        case Vertical1: decodeVertical(testGrid, bytes, bytesPerChar, cellWidth, true, flip); break;
+        case Vertical2: decodeVertical(testGrid, bytes, bytesPerChar, cellWidth, false, flip); break;
+        case Horizontal1: decodeHorizontal(testGrid, bytes, cellWidth, cellHeight, true, flip); break;
+        default: decodeHorizontal(testGrid, bytes, cellWidth, cellHeight, false, flip); break;
     }
     alignBottomLeft(testGrid, cellWidth, cellHeight);
 }
 
 void decodeModelGlyph(GlyphGrid& modelGrid, int glyph, int bytesPerChar, int cellWidth,
                       const ModelBuffer& modelBuffer) {
-    const std::uint8_t* bytes = modelBuffer.data() + glyph * bytesPerChar;
-    const int cellHeight = bytesPerChar * 8 / cellWidth;
-    for (int x = 0; x < cellWidth; ++x) {
-        for (int y = 0; y < cellHeight; ++y) {
-            modelGrid[x][y] = cellBit(bytes, Vertical1, cellWidth, x, y);
-        }
-    }
+    decodeVertical(modelGrid, modelBuffer.data() + glyph * bytesPerChar, bytesPerChar, cellWidth,
+                   true, 0);
 }
 
 }  // namespace tsl

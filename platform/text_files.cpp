@@ -61,6 +61,8 @@ BoundedLine DiskTextFiles::readBoundedLine(int file, std::size_t keep) {
                           ": попытка чтения за концом файла.");
     }
     BoundedLine line;
+    char previous = 0;
+    char last = 0;
     for (;;) {
         int c = std::fgetc(f.handle);
         if (c == EOF) break;
@@ -69,10 +71,12 @@ BoundedLine DiskTextFiles::readBoundedLine(int file, std::size_t keep) {
             break;
         }
         if (line.text.size() < keep) line.text.push_back(static_cast<char>(c));
-        line.lastTwo.push_back(static_cast<char>(c));
-        if (line.lastTwo.size() > 2) line.lastTwo.erase(0, 1);
+        previous = last;
+        last = static_cast<char>(c);
         ++line.length;
     }
+    if (line.length >= 2) line.lastTwo.push_back(previous);
+    if (line.length >= 1) line.lastTwo.push_back(last);
     if (std::ferror(f.handle)) {
         throw FileFailure("Ошибка чтения файла " + quoted(f.path) + ".");
     }

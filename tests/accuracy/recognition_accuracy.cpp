@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,7 +173,9 @@ int run(int argc, char** argv) {
     ScriptedPlatform platform;
     platform.programDir = argv[2];
     const std::string sourcePath =
-        (std::filesystem::temp_directory_path() / "tessaline_accuracy_font.txt").string();
+        (std::filesystem::temp_directory_path() /
+         ("tessaline_accuracy_" + std::to_string(std::random_device{}()) + ".txt"))
+            .string();
 
     std::map<std::string, Tally> byRow;  // format, scan, polarity
     std::map<std::string, std::array<Tally, 3>> byRowRange;

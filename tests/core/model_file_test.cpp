@@ -22,7 +22,7 @@ struct ModelFiles : ::testing::Test {
     void TearDown() override { platform.files().closeAll(); }
 
     void model(int number, const std::string& text) {
-        writeFile((folder / "Model" / ("t" + std::to_string(number) + ".mod")).string(), text);
+        writeFile(modelFileUnder(folder.string(), number), text);
     }
     void load(int number) { loadModelFile(number, 1, buffer, platform); }
     std::string failureOf(int number) {

@@ -167,8 +167,7 @@ struct Recognition : ::testing::Test {
     }
     void writeModels() {
         for (int model = 0; model < kModelFormats; ++model) {
-            writeFile((folder / "Model" / ("t" + std::to_string(model) + ".mod")).string(),
-                      modelFileText(models[model]));
+            writeFile(modelFileUnder(folder.string(), model), modelFileText(models[model]));
         }
     }
 
@@ -347,7 +346,7 @@ TEST_F(Recognition, SyntaxErrorReturnsBeforeAnyModelFile) {
 
 TEST_F(Recognition, FailuresReachTheCaller) {
     writeFile(files.importPathCopy, "Data &h01\r\n");
-    std::filesystem::remove(folder / "Model" / "t3.mod");
+    std::filesystem::remove(modelFileUnder(folder.string(), 3));
     try {
         recognize();
         ADD_FAILURE() << "no failure";

@@ -56,6 +56,13 @@ std::string modelFileText(const std::vector<GlyphPicture>& glyphs) {
     return text;
 }
 
+std::string modelFileUnder(const std::string& folder, int modelNumber) {
+    std::string name = "t";
+    name += std::to_string(modelNumber);
+    name += ".mod";
+    return (std::filesystem::path(folder) / "Model" / name).string();
+}
+
 void writeFile(const std::string& path, const std::string& content) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << content;

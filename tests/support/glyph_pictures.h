@@ -28,6 +28,9 @@ GlyphPicture alignedBottomLeft(const GlyphPicture& glyph);
 // numbers alternately decimal and &H.
 std::string modelFileText(const std::vector<GlyphPicture>& glyphs);
 
+// Model/tN.mod under a program folder.
+std::string modelFileUnder(const std::string& folder, int modelNumber);
+
 void writeFile(const std::string& path, const std::string& content);
 
 }  // namespace tsl

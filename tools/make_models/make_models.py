@@ -81,20 +81,27 @@ def draw(variant, ch, width, height):
     return font.draw(ch, width, height, 0, y0)
 
 
-def model_glyphs(width, height):
+def variant_glyphs(variant, width, height):
+    """The 16 reference glyphs of one variant, each moved to the bottom-left corner."""
+    glyphs = []
+    for code in g.REFERENCE_CODES:
+        ch = g.cp1251(code)
+        if code == 0x20 and VISIBLE_SPACE:
+            ch = VISIBLE_SPACE
+        glyph = draw(variant, ch, width, height).aligned()
+        if code == 0x20 and VISIBLE_SPACE and glyph.ink() == 0:
+            glyph = open_box(width, height, draw(variant, "0", width, height))
+        if code != 0x20 and glyph.ink() == 0:
+            sys.exit(f"{variant[1]} draws nothing for {ch!r}")
+        glyphs.append(glyph)
+    return glyphs
+
+
+def model_glyphs(width, height, variants=None):
     """64 glyphs: variant v of reference r is glyph r + 16 v."""
     glyphs = []
-    for variant in VARIANTS[(width, height)]:
-        for code in g.REFERENCE_CODES:
-            ch = g.cp1251(code)
-            if code == 0x20 and VISIBLE_SPACE:
-                ch = VISIBLE_SPACE
-            glyph = draw(variant, ch, width, height).aligned()
-            if code == 0x20 and VISIBLE_SPACE and glyph.ink() == 0:
-                glyph = open_box(width, height, draw(variant, "0", width, height))
-            if code != 0x20 and glyph.ink() == 0:
-                sys.exit(f"{variant[1]} draws nothing for {ch!r}")
-            glyphs.append(glyph)
+    for variant in variants or VARIANTS[(width, height)]:
+        glyphs += variant_glyphs(variant, width, height)
     return glyphs
 
 
