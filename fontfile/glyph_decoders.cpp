@@ -1,5 +1,8 @@
 #include "fontfile/glyph_decoders.h"
 
+#include <array>
+#include <cstring>
+
 #include "fontfile/source_parser.h"
 
 namespace tsl {
@@ -18,20 +21,42 @@ std::string msbFirstText(std::uint8_t byte) {
 // The byte-scan layouts as shifts and masks over whole bytes: each byte of a
 // vertical scan is 8 rows of one column, each byte of a horizontal scan 8
 // columns of one row. A digit "1" of the byte's bit text is a set bit.
+// The eight cells of one column byte, top to bottom, as they lie in a grid
+// column: entry v of the table for bit 0 on top, and for bit 7 on top.
+struct ColumnCells {
+    std::array<std::array<std::uint8_t, 8>, 256> bit0Top{};
+    std::array<std::array<std::uint8_t, 8>, 256> bit7Top{};
+    ColumnCells() {
+        for (int v = 0; v < 256; ++v) {
+            for (int n = 0; n < 8; ++n) {
+                bit0Top[v][n] = static_cast<std::uint8_t>((v >> n) & 1);
+                bit7Top[v][n] = static_cast<std::uint8_t>((v >> (7 - n)) & 1);
+            }
+        }
+    }
+};
+const ColumnCells kColumnCells;
+
+template <bool topIsBit0>
 void decodeVertical(GlyphGrid& grid, const std::uint8_t* bytes, int bytesPerChar, int cellWidth,
-                    bool topIsBit0, std::uint8_t flip) {
-    for (int i = 0; i < bytesPerChar; ++i) {
-        const int x = i % cellWidth;
-        const int top = 8 * (i / cellWidth);
-        const std::uint8_t byte = bytes[i];
-        for (int n = 0; n < 8; ++n) {
-            grid[x][top + n] = static_cast<std::uint8_t>(((byte >> (topIsBit0 ? n : 7 - n)) & 1) ^ flip);
+                    std::uint8_t flip) {
+    const auto& table = topIsBit0 ? kColumnCells.bit0Top : kColumnCells.bit7Top;
+    const int bands = bytesPerChar / cellWidth;
+    for (int band = 0; band < bands; ++band) {
+        for (int x = 0; x < cellWidth; ++x) {
+            const std::uint8_t byte = bytes[band * cellWidth + x];
+            std::uint8_t* column = grid[x].data() + 8 * band;
+            std::memcpy(column, table[byte].data(), 8);
+            if (flip) {
+                for (int n = 0; n < 8; ++n) column[n] ^= 1;
+            }
         }
     }
 }
 
+template <bool leftIsBit7>
 void decodeHorizontal(GlyphGrid& grid, const std::uint8_t* bytes, int cellWidth, int cellHeight,
-                      bool leftIsBit7, std::uint8_t flip) {
+                      std::uint8_t flip) {
     const int rowBytes = cellWidth / 8;
     for (int y = 0; y < cellHeight; ++y) {
         for (int k = 0; k < rowBytes; ++k) {
@@ -92,18 +117,20 @@ void decodeTestGlyph(GlyphGrid& testGrid, int charIndex, int bytesPerChar, int c
     // A negative hypothesis inverts each cell as it is stored, before the move.
     const std::uint8_t flip = positive ? 0 : 1;
     switch (scan) {
-        case Vertical1: decodeVertical(testGrid, bytes, bytesPerChar, cellWidth, true, flip); break;
-        case Vertical2: decodeVertical(testGrid, bytes, bytesPerChar, cellWidth, false, flip); break;
-        case Horizontal1: decodeHorizontal(testGrid, bytes, cellWidth, cellHeight, true, flip); break;
-        default: decodeHorizontal(testGrid, bytes, cellWidth, cellHeight, false, flip); break;
+        case Vertical1: decodeVertical<true>(testGrid, bytes, bytesPerChar, cellWidth, flip); break;
+        case Vertical2: decodeVertical<false>(testGrid, bytes, bytesPerChar, cellWidth, flip); break;
+        case Horizontal1:
+            decodeHorizontal<true>(testGrid, bytes, cellWidth, cellHeight, flip);
+            break;
+        default: decodeHorizontal<false>(testGrid, bytes, cellWidth, cellHeight, flip); break;
     }
     alignBottomLeft(testGrid, cellWidth, cellHeight);
 }
 
 void decodeModelGlyph(GlyphGrid& modelGrid, int glyph, int bytesPerChar, int cellWidth,
                       const ModelBuffer& modelBuffer) {
-    decodeVertical(modelGrid, modelBuffer.data() + glyph * bytesPerChar, bytesPerChar, cellWidth,
-                   true, 0);
+    decodeVertical<true>(modelGrid, modelBuffer.data() + glyph * bytesPerChar, bytesPerChar,
+                         cellWidth, 0);
 }
 
 }  // namespace tsl

@@ -130,17 +130,23 @@ float scoreGroup(float* s) {
 
 float variantScore(const GlyphGrid& testGrid, const GlyphGrid& modelGrid, int cellWidth,
                    int cellHeight) {
-    int matchSum = 0;
+    // Cells hold 0 or 1 only, so sums count ink and a XOR marks a difference:
+    // +1 for each equal cell and -2 for each differing one is cells - 3 x differing.
+    int differing = 0;
     int modelInk = 0;
     int testInk = 0;
     for (int x = 0; x < cellWidth; ++x) {
+        const std::uint8_t* model = modelGrid[x].data();
+        const std::uint8_t* test = testGrid[x].data();
         for (int y = 0; y < cellHeight; ++y) {
-            modelInk += modelGrid[x][y] == 1;
-            testInk += testGrid[x][y] == 1;
-            matchSum += modelGrid[x][y] == testGrid[x][y] ? 1 : -2;
+            modelInk += model[y];
+            testInk += test[y];
+            differing += model[y] ^ test[y];
         }
     }
-    if (modelInk > 0 && (testInk == 0 || testInk == cellWidth * cellHeight)) return 0.0f;
+    const int cellPixels = cellWidth * cellHeight;
+    if (modelInk > 0 && (testInk == 0 || testInk == cellPixels)) return 0.0f;
+    const int matchSum = cellPixels - 3 * differing;
     const float score =
         static_cast<float>(static_cast<double>(matchSum) / cellHeight / cellWidth);
     return score < 0.0f ? 0.0f : score;

@@ -11,6 +11,7 @@ std::string quoted(const std::string& path) { return "«" + path + "»"; }
 
 }  // namespace
 
+// One reader per file, so the stream's lock is not taken for every character.
 DiskTextFiles::~DiskTextFiles() { closeAll(); }
 
 int DiskTextFiles::freeFile() {
@@ -47,7 +48,7 @@ DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
 }
 
 int DiskTextFiles::peekChar(OpenFile& f) {
-    int c = std::fgetc(f.handle);
+    int c = getc_unlocked(f.handle);
     if (c != EOF) std::ungetc(c, f.handle);
     return c;
 }
@@ -64,10 +65,10 @@ BoundedLine DiskTextFiles::readBoundedLine(int file, std::size_t keep) {
     char previous = 0;
     char last = 0;
     for (;;) {
-        int c = std::fgetc(f.handle);
+        int c = getc_unlocked(f.handle);
         if (c == EOF) break;
         if (c == '\r') {
-            if (peekChar(f) == '\n') std::fgetc(f.handle);
+            if (peekChar(f) == '\n') getc_unlocked(f.handle);
             break;
         }
         if (line.text.size() < keep) line.text.push_back(static_cast<char>(c));
@@ -91,10 +92,10 @@ std::string DiskTextFiles::readField(int file) {
     }
     std::string field;
     for (;;) {
-        int c = std::fgetc(f.handle);
+        int c = getc_unlocked(f.handle);
         if (c == EOF || c == ',' || c == '\n') break;
         if (c == '\r') {
-            if (peekChar(f) == '\n') std::fgetc(f.handle);
+            if (peekChar(f) == '\n') getc_unlocked(f.handle);
             break;
         }
         field.push_back(static_cast<char>(c));

@@ -222,6 +222,12 @@ int run(int argc, char** argv) {
                                            : editor.font.positiveFont != positive
                                                ? "wrong polarity"
                                                : "wrong verdict";
+                        const float truth =
+                            files.scoreTable[kBestSlot][hypothesisNumber(scan, positive)]
+                                            [cellFormatByText(format)->formatNumber];
+                        if (editor.paramsKnown && truth == chooseWinner(files).bestTotal) {
+                            kind += ", tied with the right one";
+                        }
                         ++failureKinds[kind];
                         if (listFailures) {
                             std::cout << "miss: " << face.name << " " << row << " "

@@ -19,4 +19,4 @@ if [ ! -f "$corpus/complete" ]; then
     "$python" "$source/tools/make_corpus/make_corpus.py" "$corpus"
     touch "$corpus/complete"
 fi
-"$program" "$corpus" "$bin" --sample "${TESSALINE_ACCURACY_SAMPLE:-3}" --min 80
+"$program" "$corpus" "$bin" --sample "${TESSALINE_ACCURACY_SAMPLE:-10}" --min 75

@@ -6,7 +6,8 @@ different style, every glyph stored in the Vertical1 layout, positive, with its
 ink touching the cell's last row and column 0 (where the recogniser moves the
 file's characters before comparing them).
 
-Usage: make_models.py MODEL_FOLDER [--show]
+Usage: make_models.py MODEL_FOLDER [--show] [--empty-space]
+--empty-space draws the space empty instead, to measure that choice again.
 Needs: python3-pil, xfonts-base, fonts-dejavu-core, fonts-dejavu-extra.
 
 The typefaces drawn here (X11 misc-fixed and DejaVu) are kept out of the
@@ -40,18 +41,59 @@ def dejavu(face, rows=None, tall=CAPITALS):
 # Four styles per cell format: regular, bold, narrow or short, a second design;
 # sizes spread over the glyph heights that fonts of the format have.
 VARIANTS = {
-    (6, 8): [fixed("5x7"), dejavu("DejaVuSerif", 7), dejavu("DejaVuSans-Bold", 7),
-             dejavu("DejaVuSansMono", 7)],
-    (8, 8): [fixed("5x8"), dejavu("DejaVuSans-Bold", 7), dejavu("DejaVuSerif", 7),
-             dejavu("DejaVuSansMono", 6)],
-    (12, 16): [fixed("8x13B"), fixed("9x15"), dejavu("DejaVuSans", 16, TERMINAL),
-               dejavu("DejaVuSans", 15)],
-    (16, 16): [fixed("9x15B"), dejavu("DejaVuSans", 16, TERMINAL), dejavu("DejaVuSans", 15),
-               dejavu("DejaVuSerif-Bold", 15)],
-    (16, 24): [fixed("10x20"), dejavu("DejaVuSans-Bold", 24, TERMINAL), dejavu("DejaVuSans", 23),
-               dejavu("DejaVuSansMono", 23)],
-    (24, 24): [fixed("10x20"), dejavu("DejaVuSans", 24, TERMINAL), dejavu("DejaVuSans", 23),
-               dejavu("DejaVuSans-Bold", 23)],
+    (6, 8): [dejavu("DejaVuSansCondensed", 6), fixed("6x9"),
+             dejavu("DejaVuSans-Bold", 7), dejavu("DejaVuSansMono", 7)],
+    (8, 8): [dejavu("DejaVuSansCondensed", 7), dejavu("DejaVuSans-Bold", 7),
+             dejavu("DejaVuSans-ExtraLight", 6), dejavu("DejaVuSansMono-Bold", 6)],
+    (12, 16): [dejavu("DejaVuSansMono-Bold", 13), fixed("9x15"),
+               dejavu("DejaVuSans", 16, TERMINAL), dejavu("DejaVuSans", 15)],
+    (16, 16): [dejavu("DejaVuSerifCondensed", 15), dejavu("DejaVuSans", 16, TERMINAL),
+               dejavu("DejaVuSansMono-Bold", 15), dejavu("DejaVuSansMono", 15)],
+    (16, 24): [dejavu("DejaVuSerifCondensed", 23), dejavu("DejaVuSans", 24, TERMINAL),
+               dejavu("DejaVuSansMono-Bold", 24, TERMINAL), dejavu("DejaVuSans", 23)],
+    (24, 24): [dejavu("DejaVuSansCondensed", 24, TERMINAL), dejavu("DejaVuSans-ExtraLight", 23),
+               dejavu("DejaVuSansMono-Bold", 23), dejavu("DejaVuSans", 23)],
+}
+
+# Groups whose four variants are drawn from other renderings than the format's
+# own four, chosen for the group's characters: {cell format: {group: variants}}.
+GROUP_VARIANTS = {
+    (6, 8): {
+        3: [dejavu("DejaVuSansCondensed", 6), fixed("6x9"),
+            dejavu("DejaVuSans-Bold", 7), dejavu("DejaVuSansMono", 7)],
+    },
+    (8, 8): {
+        3: [dejavu("DejaVuSans", 7), dejavu("DejaVuSans-Bold", 7),
+            dejavu("DejaVuSans-ExtraLight", 6), dejavu("DejaVuSansMono-Bold", 6)],
+    },
+    (12, 16): {
+        3: [dejavu("DejaVuSans-Bold", 15), fixed("9x15"),
+            dejavu("DejaVuSans", 16, TERMINAL), dejavu("DejaVuSansMono", 13)],
+    },
+    (16, 16): {
+        1: [dejavu("DejaVuSerifCondensed", 15), fixed("7x14B"),
+            dejavu("DejaVuSansMono-Bold", 15), dejavu("DejaVuSansMono", 15)],
+        2: [dejavu("DejaVuSansMono-Bold", 16, TERMINAL), dejavu("DejaVuSerif-Bold", 16, TERMINAL),
+            dejavu("DejaVuSansMono-Bold", 15), fixed("7x14")],
+        3: [fixed("9x15B"), fixed("9x15"),
+            dejavu("DejaVuSansMono-Bold", 15), dejavu("DejaVuSansMono", 15)],
+    },
+    (16, 24): {
+        1: [fixed("7x14B"), dejavu("DejaVuSans", 24, TERMINAL),
+            dejavu("DejaVuSansMono-Bold", 24, TERMINAL), dejavu("DejaVuSerif", 24, TERMINAL)],
+        2: [fixed("8x13B"), dejavu("DejaVuSansCondensed-Bold", 23),
+            fixed("7x13"), fixed("7x14")],
+        3: [dejavu("DejaVuSerif", 23), dejavu("DejaVuSans", 24, TERMINAL),
+            dejavu("DejaVuSansMono-Bold", 24, TERMINAL), dejavu("DejaVuSans", 23)],
+    },
+    (24, 24): {
+        1: [fixed("7x14"), dejavu("DejaVuSans-ExtraLight", 23),
+            dejavu("DejaVuSans", 24, TERMINAL), dejavu("DejaVuSans", 23)],
+        2: [fixed("9x15"), dejavu("DejaVuSans-Bold", 19),
+            dejavu("DejaVuSansMono-Bold", 23), dejavu("DejaVuSans", 23)],
+        3: [dejavu("DejaVuSansCondensed", 24, TERMINAL), dejavu("DejaVuSerif", 24, TERMINAL),
+            dejavu("DejaVuSansMono-Bold", 23), dejavu("DejaVuSans", 23)],
+    },
 }
 
 # The space is drawn as the visible-space symbol (an open box on the baseline):
@@ -81,10 +123,10 @@ def draw(variant, ch, width, height):
     return font.draw(ch, width, height, 0, y0)
 
 
-def variant_glyphs(variant, width, height):
-    """The 16 reference glyphs of one variant, each moved to the bottom-left corner."""
+def variant_glyphs(variant, width, height, codes=g.REFERENCE_CODES):
+    """Reference glyphs of one variant, each moved to the bottom-left corner."""
     glyphs = []
-    for code in g.REFERENCE_CODES:
+    for code in codes:
         ch = g.cp1251(code)
         if code == 0x20 and VISIBLE_SPACE:
             ch = VISIBLE_SPACE
@@ -97,11 +139,21 @@ def variant_glyphs(variant, width, height):
     return glyphs
 
 
-def model_glyphs(width, height, variants=None):
+def group_variants(width, height, group, overrides=None):
+    """The four renderings of a group of four reference characters (0 signs,
+    1 digits, 2 Latin, 3 Cyrillic)."""
+    chosen = dict(GROUP_VARIANTS.get((width, height), {}))
+    chosen.update(overrides or {})
+    return chosen.get(group, VARIANTS[(width, height)])
+
+
+def model_glyphs(width, height, overrides=None):
     """64 glyphs: variant v of reference r is glyph r + 16 v."""
     glyphs = []
-    for variant in variants or VARIANTS[(width, height)]:
-        glyphs += variant_glyphs(variant, width, height)
+    for v in range(4):
+        for group in range(4):
+            variant = group_variants(width, height, group, overrides)[v]
+            glyphs += variant_glyphs(variant, width, height, g.REFERENCE_CODES[4 * group:4 * group + 4])
     return glyphs
 
 
@@ -111,7 +163,10 @@ def model_text(glyphs):
 
 
 def main():
+    global VISIBLE_SPACE
     out = sys.argv[1]
+    if "--empty-space" in sys.argv:
+        VISIBLE_SPACE = None
     show = "--show" in sys.argv
     os.makedirs(out, exist_ok=True)
     for number, (width, height) in enumerate(g.CELL_FORMATS):

@@ -40,39 +40,54 @@ def pool(width, height):
     return candidates
 
 
-def accuracy(program, corpus, width, height, variants, cache):
+def accuracy(program, corpus, width, height, variants, group):
     with tempfile.TemporaryDirectory() as folder:
         os.makedirs(os.path.join(folder, "Model"))
         for number, (w, h) in enumerate(g.CELL_FORMATS):
-            glyphs = []
-            for variant in (variants if (w, h) == (width, height) else m.VARIANTS[(w, h)]):
-                key = (variant, w, h)
-                if key not in cache:
-                    cache[key] = m.variant_glyphs(variant, w, h)
-                glyphs += cache[key]
+            groups = range(4) if group is None else [group]
+            overrides = {gi: variants for gi in groups} if (w, h) == (width, height) else {}
+            glyphs = cached_model(w, h, overrides)
             with open(os.path.join(folder, "Model", f"t{number}.mod"), "w", newline="") as f:
                 f.write(m.model_text(glyphs))
         out = subprocess.run([program, corpus, folder], capture_output=True, text=True).stdout
         return float(re.search(r"overall:\s+([\d.]+)", out).group(1))
 
 
+_glyphs = {}
+
+
+def cached_model(width, height, overrides):
+    glyphs = []
+    for v in range(4):
+        for group in range(4):
+            variant = m.group_variants(width, height, group, overrides)[v]
+            key = (variant, width, height, group)
+            if key not in _glyphs:
+                _glyphs[key] = m.variant_glyphs(variant, width, height,
+                                                g.REFERENCE_CODES[4 * group:4 * group + 4])
+            glyphs += _glyphs[key]
+    return glyphs
+
+
 def main():
     program, corpus, width, height = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+    # With a fifth argument, only the variants of that group (0..3) are tuned.
+    group = int(sys.argv[5]) if len(sys.argv) > 5 else None
     dev = tempfile.mkdtemp()
     for name in os.listdir(corpus):
         if name.endswith(f"_{width}x{height}.glyphs") and name.startswith(DEVELOPMENT):
             os.symlink(os.path.join(corpus, name), os.path.join(dev, name))
-    cache = {}
-    chosen = list(m.VARIANTS[(width, height)])
-    best = accuracy(program, dev, width, height, chosen, cache)
+    chosen = list(m.group_variants(width, height, group) if group is not None
+                  else m.VARIANTS[(width, height)])
+    best = accuracy(program, dev, width, height, chosen, group)
     print(f"start {best}", chosen, flush=True)
-    for _ in range(2):
+    for _ in range(int(os.environ.get("TUNE_ROUNDS", "2"))):
         for slot in range(4):
             for candidate in pool(width, height):
                 if candidate in chosen:
                     continue
                 trial = chosen[:slot] + [candidate] + chosen[slot + 1:]
-                score = accuracy(program, dev, width, height, trial, cache)
+                score = accuracy(program, dev, width, height, trial, group)
                 if score > best:
                     best, chosen = score, trial
                     print(f"{best}", chosen, flush=True)
