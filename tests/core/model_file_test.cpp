@@ -12,14 +12,16 @@ namespace {
 struct ModelFiles : ::testing::Test {
     ScriptedPlatform platform;
     ModelBuffer buffer{};
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "tessaline_model_file_test";
+    std::filesystem::path folder;
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
+        folder = freshTestFolder();
         platform.programDir = folder.string();
     }
-    void TearDown() override { platform.files().closeAll(); }
+    void TearDown() override {
+        platform.files().closeAll();
+        std::filesystem::remove_all(folder);
+    }
 
     void model(int number, const std::string& text) {
         writeFile(modelFileUnder(folder.string(), number), text);

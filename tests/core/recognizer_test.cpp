@@ -140,13 +140,12 @@ struct Recognition : ::testing::Test {
     ScriptedPlatform platform;
     EditorState editor;
     FontFileState files;
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "tessaline_recognizer_test";
+    std::filesystem::path folder;
     std::mt19937 random{6};
     std::vector<std::vector<GlyphPicture>> models;  // per format, 64 glyphs
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
+        folder = freshTestFolder();
         platform.programDir = folder.string();
         files.importPathCopy = (folder / "font.txt").string();
         for (int model = 0; model < kModelFormats; ++model) {
@@ -157,7 +156,10 @@ struct Recognition : ::testing::Test {
         }
         writeModels();
     }
-    void TearDown() override { platform.files().closeAll(); }
+    void TearDown() override {
+        platform.files().closeAll();
+        std::filesystem::remove_all(folder);
+    }
 
     GlyphPicture randomGlyph(int width, int height) {
         GlyphPicture glyph(width, height);

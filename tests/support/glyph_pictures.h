@@ -28,6 +28,9 @@ GlyphPicture alignedBottomLeft(const GlyphPicture& glyph);
 // numbers alternately decimal and &H.
 std::string modelFileText(const std::vector<GlyphPicture>& glyphs);
 
+// A fresh folder of its own for the running test: tests run in parallel.
+std::string freshTestFolder();
+
 // Model/tN.mod under a program folder.
 std::string modelFileUnder(const std::string& folder, int modelNumber);
 
