@@ -83,17 +83,13 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
 
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() {
-    if (translator_) QCoreApplication::removeTranslator(translator_.get());
-}
-
 void QtPlatform::installTranslations() {
-    auto translator = std::make_unique<QTranslator>();
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
     }
 }
 

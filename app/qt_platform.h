@@ -1,23 +1,20 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 
 #include "platform/platform.h"
 #include "platform/text_files.h"
-
-class QTranslator;
 
 namespace tsl {
 
 // The desktop services on Qt.
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
-    ~QtPlatform() override;
+    // Qt's own words (file dialogs and their questions, standard buttons) in Russian,
+    // whatever the locale. Once per application, before the first window: the
+    // translation lives as long as the application does.
+    static void installTranslations();
 
-    // Qt's own words (file dialogs, standard buttons) in Russian, whatever the locale.
-    void installTranslations();
     void setMainWindow(QWidget* window) { mainWindow_ = window; }
     QWidget* mainWindow() const { return mainWindow_; }
 
@@ -35,7 +32,6 @@ public:
 private:
     QWidget* mainWindow_ = nullptr;
     DiskTextFiles files_;
-    std::unique_ptr<QTranslator> translator_;
     bool hourglass_ = false;
 };
 
