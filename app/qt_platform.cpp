@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -59,11 +62,54 @@ QString nameFilter(const FileFilter& filter) {
     return description + QLatin1Char('(') + pattern + QLatin1Char(')');
 }
 
+// "1 байт", "2 байта", "5 байт": the toolkit's own word does not agree with the number.
+QString byteCountText(qint64 bytes) {
+    const qint64 lastTwo = bytes % 100;
+    const qint64 last = bytes % 10;
+    const bool paucal = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+    return QString::number(bytes) + (paucal ? QStringLiteral(" байта") : QStringLiteral(" байт"));
+}
+
+// The file list's size, type and date columns in Russian. The toolkit writes sizes and
+// dates in the system's locale, whatever the program's, and its Russian translation
+// has no word for a folder or a drive.
+class RussianFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files != nullptr) {
+            const QModelIndex source = mapToSource(index);
+            switch (index.column()) {
+                case SizeColumn:
+                    return files->isDir(source) ? QString() : sizeText(files->size(source));
+                case TypeColumn:
+                    if (files->fileInfo(source).isRoot()) return QStringLiteral("Диск");
+                    if (files->isDir(source)) return QStringLiteral("Папка");
+                    break;
+                case DateColumn:
+                    return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    enum { SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
+
+    static QString sizeText(qint64 bytes) {
+        if (bytes < 1024) return byteCountText(bytes);
+        return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          bool save) {
     QFileDialog dialog(parent, toQt(request.title), toQt(request.initialFolder));
     // Qt's own dialog follows the program's translation; a native one would not.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new RussianFileColumns(&dialog));
     QStringList filters;
     for (const FileFilter& filter : request.filters) filters << nameFilter(filter);
     dialog.setNameFilters(filters);
@@ -83,7 +129,10 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
 
 }  // namespace
 
-void QtPlatform::installTranslations() {
+void QtPlatform::installRussian() {
+    // The type column's file kinds and every number or date the toolkit writes with
+    // the program's locale follow it.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -10,10 +10,10 @@ namespace tsl {
 // The desktop services on Qt.
 class QtPlatform : public Platform {
 public:
-    // Qt's own words (file dialogs and their questions, standard buttons) in Russian,
-    // whatever the locale. Once per application, before the first window: the
-    // translation lives as long as the application does.
-    static void installTranslations();
+    // Qt's own words (file dialogs and their questions, standard buttons), numbers and
+    // dates in Russian, whatever the system locale. Once per application, before the
+    // first window: the translation lives as long as the application does.
+    static void installRussian();
 
     void setMainWindow(QWidget* window) { mainWindow_ = window; }
     QWidget* mainWindow() const { return mainWindow_; }

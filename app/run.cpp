@@ -27,7 +27,7 @@ void applyProgramLook() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(9);
     QApplication::setFont(font);
-    QtPlatform::installTranslations();
+    QtPlatform::installRussian();
 }
 
 int runTessaline(int argc, char** argv, Build build) {

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+#include <map>
 
 #include "app/qt_platform.h"
 #include "modal_driver.h"
@@ -141,6 +143,67 @@ TEST(SaveDialog, AsksInRussianBeforeReplacingAFile) {
     EXPECT_EQ(chosen, fromQt(QDir::toNativeSeparators(existing)));
     EXPECT_EQ(question.toStdString(), "font.asm уже существует.\nЗаменить его?");
     EXPECT_EQ(answers.join(QLatin1String(" | ")).toStdString(), "Да | Нет");
+}
+
+void writeFile(const QString& path, qint64 bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(bytes, 'x'));
+}
+
+// What the detail view shows in its size, type and date columns, by file name.
+std::map<QString, QStringList> detailColumns(QFileDialog* dialog) {
+    std::map<QString, QStringList> rows;
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) return rows;
+    QAbstractItemModel* model = view->model();
+    // The folder is read in the background.
+    (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= 8; }, 3000);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QString name = model->index(row, 0, view->rootIndex()).data().toString();
+        for (int column = 1; column <= 3; ++column) {
+            rows[name] << model->index(row, column, view->rootIndex()).data().toString();
+        }
+    }
+    return rows;
+}
+
+TEST(FileDialog, ListsSizesTypesAndDatesInRussian) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("sub")));
+    const std::map<QString, qint64> sizes = {{"b1.asm", 1},     {"b3.asm", 3},   {"b5.asm", 5},
+                                             {"b12.asm", 12},   {"b22.asm", 22}, {"b111.asm", 111},
+                                             {"k2.asm", 2048}};
+    for (const auto& [name, bytes] : sizes) writeFile(dir.filePath(name), bytes);
+    QtPlatform platform;
+    std::map<QString, QStringList> rows;
+    whenModalShows([&](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        rows = detailColumns(dialog);
+        dialog->reject();
+    });
+    platform.openFileDialog(fontRequest(folder.path()));
+
+    const std::map<QString, QString> sizeTexts = {
+        {"b1.asm", "1 байт"},     {"b3.asm", "3 байта"},     {"b5.asm", "5 байт"},
+        {"b12.asm", "12 байт"},   {"b22.asm", "22 байта"},   {"b111.asm", "111 байт"},
+        {"k2.asm", "2,00 кБ"}};
+    for (const auto& [name, size] : sizeTexts) {
+        ASSERT_EQ(rows.count(name), 1u) << name.toStdString();
+        EXPECT_EQ(rows[name].value(0).toStdString(), size.toStdString()) << name.toStdString();
+    }
+    ASSERT_EQ(rows.count(QStringLiteral("sub")), 1u);
+    EXPECT_EQ(rows[QStringLiteral("sub")].value(0).toStdString(), "");
+    EXPECT_EQ(rows[QStringLiteral("sub")].value(1).toStdString(), "Папка");
+    static const QRegularExpression shortDate(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
+    for (const auto& [name, columns] : rows) {
+        EXPECT_EQ(withLatinLetters(columns).join(QLatin1String(" | ")).toStdString(), "")
+            << name.toStdString();
+        EXPECT_TRUE(shortDate.match(columns.value(2)).hasMatch()) << columns.value(2).toStdString();
+    }
 }
 
 }  // namespace
