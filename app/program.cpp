@@ -1,5 +1,9 @@
 #include "app/program.h"
 
+#include "editor/erase_and_rollback.h"
+#include "editor/glyph_shift.h"
+#include "editor/scan_conversion.h"
+
 namespace tsl {
 
 Program::Program(Build build, Platform& platform_) : platform(platform_) {
@@ -11,6 +15,13 @@ void Program::load() { initMainWindow(editor, platform); }
 
 void Program::commandClicked(int command) {
     switch (command) {
+        case 3: eraseGlyph(editor, platform); break;
+        case 6: shiftGlyphUp(editor); break;
+        case 7: shiftGlyphDown(editor); break;
+        case 8: shiftGlyphLeft(editor); break;
+        case 9: shiftGlyphRight(editor); break;
+        case 10: convertScanMode(editor, platform); break;
+        case 11: rollBackGlyph(editor, platform); break;
         default: break;
     }
 }
