@@ -57,11 +57,11 @@ void drawByteBox(QPainter& painter, QRectF box, const BoxShape& shape) {
         }
     }
     painter.setPen(Qt::red);
-    const QRectF first = shape.upright ? QRectF(box.left(), box.top(), box.width(), box.height() / 8)
-                                       : QRectF(box.left(), box.top(), box.width() / 8, box.height());
-    const QRectF last = shape.upright
-                            ? QRectF(box.left(), box.bottom() - box.height() / 8, box.width(), box.height() / 8)
-                            : QRectF(box.right() - box.width() / 8, box.top(), box.width() / 8, box.height());
+    // The first and the last of the eight bit places.
+    const QSizeF place = shape.upright ? QSizeF(box.width(), box.height() / 8)
+                                       : QSizeF(box.width() / 8, box.height());
+    const QRectF first(box.topLeft(), place);
+    const QRectF last(box.bottomRight() - QPointF(place.width(), place.height()), place);
     painter.drawText(first, Qt::AlignCenter, QString::fromLatin1(shape.firstBit));
     painter.drawText(last, Qt::AlignCenter, QString::fromLatin1(shape.lastBit));
 }
@@ -102,7 +102,9 @@ QPixmap scanDiagram(int scan) {
     const QRectF topRight(right, top, boxWidth, boxHeight);
     const QRectF bottomLeft(left, bottom, boxWidth, boxHeight);
     const QRectF bottomRight(right, bottom, boxWidth, boxHeight);
-    for (const QRectF& box : {topLeft, topRight, bottomLeft, bottomRight}) drawByteBox(painter, box, shape);
+    for (const QRectF& box : {topLeft, topRight, bottomLeft, bottomRight}) {
+        drawByteBox(painter, box, shape);
+    }
 
     drawByteOrder(painter, topLeft.right() + 6, topRight.left() - 6, topLeft.center().y());
     drawByteOrder(painter, bottomLeft.right() + 6, bottomRight.left() - 6, bottomLeft.center().y());

@@ -45,7 +45,8 @@ void shiftChain(std::span<std::uint8_t> glyph, int first, int stride, int count,
 
 void moveColumns(std::span<std::uint8_t> glyph, int width, int height, ShiftDirection direction) {
     for (int band = 0; band < height / 8; ++band) {
-        auto bytes = glyph.subspan(static_cast<std::size_t>(band * width), static_cast<std::size_t>(width));
+        const auto bandStart = static_cast<std::size_t>(band * width);
+        auto bytes = glyph.subspan(bandStart, static_cast<std::size_t>(width));
         if (direction == ShiftDirection::Left) {
             moveBytesTowardsStart(bytes, 1);
         } else {
