@@ -40,7 +40,7 @@ ScanDialogView::ScanDialogView(ScanDialog& dialog)
 }
 
 void ScanDialogView::buildWidgets() {
-    // Places of the original window, in pixels of the client area.
+    // Fixed places, in pixels of the client area; a resize leaves them.
     const int optionTops[] = {50, 79, 107, 136};
     const int optionWidths[] = {101, 101, 115, 115};
     auto* group = new QButtonGroup(this);

@@ -16,7 +16,7 @@ namespace tsl {
 class ScanDialogView : public QDialog {
     Q_OBJECT
 public:
-    // The outer 394 x 258 of the original window less a typical frame.
+    // An outer size of 394 x 258 less a typical frame.
     static constexpr int kClientWidth = 386;
     static constexpr int kClientHeight = 238;
 

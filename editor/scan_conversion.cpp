@@ -34,7 +34,7 @@ void transcodeGlyph(std::span<const std::uint8_t> from, std::span<std::uint8_t> 
 
 namespace {
 
-// Decodes character s into the grid in the active scan, then writes it back
+// Decodes the character into the grid in the active scan, then writes it back
 // from the grid's pixel states in the target scan.
 void reencodeCharacter(EditorState& state, int character, int targetScan) {
     const FontParameters& font = state.font;

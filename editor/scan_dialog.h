@@ -31,7 +31,8 @@ public:
     // Option1(0..3), indexed by ScanMode.
     std::array<Control, 4> option1{};
     Control image1;
-    // The picture Image1 shows; nothing for the built-in one.
+    // The illustration file Image1 shows; nothing while none could be read, and
+    // the window then draws the selected scan itself.
     std::optional<Picture> picture;
     Control command1;
 
