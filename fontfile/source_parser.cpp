@@ -106,13 +106,18 @@ void parseDataLines(std::uint8_t& abortFlag, const std::string& path, int& count
     FontImage& target = mode == kAutoMode ? buffers.importBytes : buffers.fontImage;
     count = 0;
     while (!files.atEnd(file)) {
-        const BoundedLine line = files.readBoundedLine(file, kLongestLine + 1);
-        if (line.text.substr(0, 2) == "/*") {
+        BoundedLine line = files.readLineHead(file, kLongestLine);
+        const bool opensBlock = line.text.substr(0, 2) == "/*";
+        const bool skipped = opensBlock || skippedWhole(line.text, line.length);
+        // Only a skipped line is read through: a block needs its last two
+        // characters, while an overlong data line fails before its end is read.
+        if (skipped) files.finishLine(file, line);
+        if (opensBlock) {
             skipBlock(files, file, line);
             continue;
         }
-        if (skippedWhole(line.text, line.length)) continue;
-        if (line.length > kLongestLine) {
+        if (skipped) continue;
+        if (line.cut || line.length > kLongestLine) {
             throw FileFailure("Строка файла «" + path + "» длиннее " +
                               std::to_string(kLongestLine) + " символов.");
         }

@@ -54,18 +54,22 @@ int DiskTextFiles::peekChar(OpenFile& f) {
 
 bool DiskTextFiles::atEnd(int file) { return peekChar(require(file)) == EOF; }
 
-BoundedLine DiskTextFiles::readBoundedLine(int file, std::size_t keep) {
-    OpenFile& f = require(file);
-    if (peekChar(f) == EOF) {
-        throw FileFailure("Ошибка чтения файла " + quoted(f.path) +
-                          ": попытка чтения за концом файла.");
-    }
-    BoundedLine line;
-    for (;;) {
-        int c = std::fgetc(f.handle);
-        if (c == EOF) break;
+bool DiskTextFiles::readLineChars(OpenFile& f, BoundedLine& line, std::size_t most,
+                                  std::size_t keep) {
+    bool ended = false;
+    for (std::size_t read = 0;; ++read) {
+        const int c = std::fgetc(f.handle);
+        if (c == EOF) {
+            ended = true;
+            break;
+        }
         if (c == '\r') {
             if (peekChar(f) == '\n') std::fgetc(f.handle);
+            ended = true;
+            break;
+        }
+        if (read == most) {
+            std::ungetc(c, f.handle);
             break;
         }
         if (line.text.size() < keep) line.text.push_back(static_cast<char>(c));
@@ -76,6 +80,29 @@ BoundedLine DiskTextFiles::readBoundedLine(int file, std::size_t keep) {
     if (std::ferror(f.handle)) {
         throw FileFailure("Ошибка чтения файла " + quoted(f.path) + ".");
     }
+    return ended;
+}
+
+BoundedLine DiskTextFiles::readLineHead(int file, std::size_t keep) {
+    OpenFile& f = require(file);
+    if (peekChar(f) == EOF) {
+        throw FileFailure("Ошибка чтения файла " + quoted(f.path) +
+                          ": попытка чтения за концом файла.");
+    }
+    BoundedLine line;
+    line.cut = !readLineChars(f, line, keep, keep);
+    return line;
+}
+
+void DiskTextFiles::finishLine(int file, BoundedLine& line) {
+    if (!line.cut) return;
+    readLineChars(require(file), line, std::string::npos, line.text.size());
+    line.cut = false;
+}
+
+BoundedLine DiskTextFiles::readBoundedLine(int file, std::size_t keep) {
+    BoundedLine line = readLineHead(file, keep);
+    finishLine(file, line);
     return line;
 }
 

@@ -20,6 +20,7 @@ struct BoundedLine {
     std::string text;      // the first characters of the line, at most the limit asked for
     std::size_t length = 0;  // the full length of the line
     std::string lastTwo;   // the line's last two characters (fewer for a shorter line)
+    bool cut = false;      // readLineHead stopped inside the line: the rest is unread
 };
 
 // Sequential text files by file number. A line ends at CR LF or at a lone CR;
@@ -34,6 +35,13 @@ public:
     virtual void openOutput(int file, const std::string& path) = 0;
     virtual bool atEnd(int file) = 0;
     virtual BoundedLine readBoundedLine(int file, std::size_t keep) = 0;
+    // At most `keep` characters of the next line; a longer line is cut there and
+    // the rest left unread, so a line refused for its length is not read through.
+    // `length` and `lastTwo` then tell only what was read.
+    virtual BoundedLine readLineHead(int file, std::size_t keep) { return readBoundedLine(file, keep); }
+    // Reads on to the end of a line that readLineHead cut, bringing its length
+    // and last two characters up to date.
+    virtual void finishLine(int /*file*/, BoundedLine& /*line*/) {}
     // A field ends at a comma or a line end; blanks around it are removed.
     virtual std::string readField(int file) = 0;
     virtual void write(int file, const std::string& text, bool lineEnd) = 0;
@@ -54,6 +62,8 @@ public:
     void openOutput(int file, const std::string& path) override;
     bool atEnd(int file) override;
     BoundedLine readBoundedLine(int file, std::size_t keep) override;
+    BoundedLine readLineHead(int file, std::size_t keep) override;
+    void finishLine(int file, BoundedLine& line) override;
     std::string readField(int file) override;
     void write(int file, const std::string& text, bool lineEnd) override;
     void close(int file) override;
@@ -68,6 +78,9 @@ protected:
     };
     OpenFile& require(int file);
     int peekChar(OpenFile& f);
+    // Adds characters to `line` up to the line end, or until `most` more were read;
+    // true when the line end (or the end of the file) was reached.
+    bool readLineChars(OpenFile& f, BoundedLine& line, std::size_t most, std::size_t keep);
 
 private:
     std::map<int, OpenFile> open_;
