@@ -33,6 +33,11 @@ public:
     virtual int freeFile() = 0;
     virtual void openInput(int file, const std::string& path) = 0;
     virtual void openOutput(int file, const std::string& path) = 0;
+    // Opens a replacement of the file at `path`: whatever is written goes in
+    // place of the file's earlier content only when close(file) succeeds, and
+    // closeAll() before that leaves the earlier file as it was. Where no
+    // replacement can be made, the file itself is written as openOutput does.
+    virtual void openReplacement(int file, const std::string& path) { openOutput(file, path); }
     virtual bool atEnd(int file) = 0;
     virtual BoundedLine readBoundedLine(int file, std::size_t keep) = 0;
     // At most `keep` characters of the next line; a longer line is cut there and
@@ -60,6 +65,10 @@ public:
     int freeFile() override;
     void openInput(int file, const std::string& path) override;
     void openOutput(int file, const std::string& path) override;
+    // Writes a temporary file beside the target and renames it over the target
+    // on close, with the target's permissions. A target that is not a regular
+    // file, or a folder where no file can be made, is written directly.
+    void openReplacement(int file, const std::string& path) override;
     bool atEnd(int file) override;
     BoundedLine readBoundedLine(int file, std::size_t keep) override;
     BoundedLine readLineHead(int file, std::size_t keep) override;
@@ -75,8 +84,12 @@ protected:
         std::FILE* handle = nullptr;
         std::string path;
         bool output = false;
+        std::string temporary;  // a replacement's own file, renamed over `target` on close
+        std::string target;
     };
     OpenFile& require(int file);
+    // A new, empty file beside `target`, or -1 when the folder takes none.
+    virtual int createTemporaryBeside(const std::string& target, std::string& temporary);
     int peekChar(OpenFile& f);
     // Adds characters to `line` up to the line end, or until `most` more were read;
     // true when the line end (or the end of the file) was reached.
