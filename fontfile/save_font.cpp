@@ -10,11 +10,15 @@ namespace tsl {
 
 namespace {
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    std::string digits = std::to_string(n);
+    return n < 10 ? digits.insert(0, 1, '0') : digits;
+}
 
 std::string scanTag(int scan) {
-    return scan == Vertical1 || scan == Vertical2 ? "v" + std::to_string(scan + 1)
-                                                  : "h" + std::to_string(scan - 1);
+    const bool vertical = scan == Vertical1 || scan == Vertical2;
+    std::string tag(1, vertical ? 'v' : 'h');
+    return tag += std::to_string(vertical ? scan + 1 : scan - 1);
 }
 
 std::string lowerAscii(std::string text) {
@@ -75,10 +79,11 @@ std::string outputLinePrefix(const std::string& lineFormat) {
 }
 
 ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& tex3) {
-    if (numberFormat == "0xNN") tex3 = "0x";
-    if (numberFormat == "&hNN") tex3 = "&h";
-    if (numberFormat == "$NN") tex3 = "$";
-    if (numberFormat == "#NN") tex3 = "#";
+    static const std::pair<std::string_view, std::string_view> kPrefixes[] = {
+        {"0xNN", "0x"}, {"&hNN", "&h"}, {"$NN", "$"}, {"#NN", "#"}};
+    for (const auto& [format, prefix] : kPrefixes) {
+        if (numberFormat == format) tex3 = prefix;
+    }
     if (numberFormat == "NNh") return {"", true};
     return {tex3, false};
 }

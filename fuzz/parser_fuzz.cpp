@@ -7,31 +7,10 @@
 #include <string>
 
 #include "fontfile/source_parser.h"
+#include "support/silent_platform.h"
 
 namespace tsl {
 namespace {
-
-// Every question answered OK; the parser asks nothing else of the desktop.
-class SilentPlatform : public Platform {
-public:
-    int messages = 0;
-
-    int messageBox(const MessageBoxRequest&) override {
-        ++messages;
-        return AnswerOk;
-    }
-    std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    void showModal(FontParametersDialog&) override {}
-    void showModal(ScanDialog&) override {}
-    void setMainPointer(Pointer) override {}
-    std::string programFolder() override { return "."; }
-    std::string currentFolder() override { return "."; }
-    std::optional<Picture> loadBitmap(const std::string&) override { return {}; }
-    TextFiles& files() override { return disk; }
-
-    DiskTextFiles disk;
-};
 
 void require(bool holds) {
     if (!holds) __builtin_trap();

@@ -84,9 +84,10 @@ int DiskTextFiles::createTemporaryBeside(const std::string& target, std::string&
     const std::filesystem::path folder = place.has_parent_path() ? place.parent_path() : ".";
     static int serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = (folder / ("." + place.filename().string() + ".tessaline-" +
-                               std::to_string(::getpid()) + "-" + std::to_string(++serial)))
-                        .string();
+        std::string name = place.filename().string();
+        name.insert(0, 1, '.');
+        name += ".tessaline-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+        temporary = (folder / name).string();
         // Created as any new file would be, so the umask applies.
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -142,9 +143,13 @@ bool DiskTextFiles::atEnd(int file) { return peekChar(require(file)) == EOF; }
 
 bool DiskTextFiles::readLineChars(OpenFile& f, BoundedLine& line, std::size_t most,
                                   std::size_t keep) {
+    // The last two characters are kept aside and stored once, at the end.
+    char beforeLast = line.lastTwo.size() == 2 ? line.lastTwo[0] : '\0';
+    char last = line.lastTwo.empty() ? '\0' : line.lastTwo.back();
+    std::size_t known = line.lastTwo.size();
     bool ended = false;
     for (std::size_t read = 0;; ++read) {
-        const int c = std::fgetc(f.handle);
+        const int c = getc_unlocked(f.handle);
         if (c == EOF) {
             ended = true;
             break;
@@ -159,9 +164,15 @@ bool DiskTextFiles::readLineChars(OpenFile& f, BoundedLine& line, std::size_t mo
             break;
         }
         if (line.text.size() < keep) line.text.push_back(static_cast<char>(c));
-        line.lastTwo.push_back(static_cast<char>(c));
-        if (line.lastTwo.size() > 2) line.lastTwo.erase(0, 1);
+        beforeLast = last;
+        last = static_cast<char>(c);
+        ++known;
         ++line.length;
+    }
+    if (known >= 2) {
+        line.lastTwo = {beforeLast, last};
+    } else if (known == 1) {
+        line.lastTwo = std::string(1, last);
     }
     if (std::ferror(f.handle)) {
         throw FileFailure("Ошибка чтения файла " + inQuotes(f.path) + ".");

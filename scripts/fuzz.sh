@@ -10,7 +10,7 @@ out="$root/build/fuzz"
 mkdir -p "$out/corpus"
 
 clang++ -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=undefined -I"$root" \
+    -fno-sanitize-recover=undefined -I"$root" -I"$root/tests" \
     "$root/fuzz/parser_fuzz.cpp" "$root/fontfile/source_parser.cpp" \
     "$root/platform/text_files.cpp" "$root/platform/platform.cpp" \
     -o "$out/parser_fuzz"
