@@ -7,7 +7,9 @@ namespace tsl {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Sign, digits, and a fraction after a point; at least one digit in all.
 bool isDecimalNumber(std::string_view text) {

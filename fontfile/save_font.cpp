@@ -22,14 +22,17 @@ std::string scanTag(int scan) {
 }
 
 std::string lowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return text;
 }
 
 FileDialogRequest saveDialogRequest(Platform& platform, const std::string& fileName) {
-    return {"Сохранить знакогенератор как...", {{"Знакогенератор ", "*.fnt"}},
-            platform.programFolder(), fileName};
+    return {"Сохранить знакогенератор как...",
+            {{"Знакогенератор ", "*.fnt"}},
+            platform.programFolder(),
+            fileName};
 }
 
 void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles& textFiles,
@@ -40,9 +43,9 @@ void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles&
     const std::string prefix = outputLinePrefix(w.combo1.text);
     const ItemNotation notation = takeNumberNotation(w.combo2.text, files.tex3);
     const int start = files.rangeFirst * editor.font.bytesPerChar;
-    for (const std::string& line :
-         fontSourceLines(editor.fontImage.data() + start, byteCount,
-                         itemsPerLine(editor.font.bytesPerChar), prefix, notation, w.check1.checked)) {
+    for (const std::string& line : fontSourceLines(editor.fontImage.data() + start, byteCount,
+                                                   itemsPerLine(editor.font.bytesPerChar), prefix,
+                                                   notation, w.check1.checked)) {
         textFiles.write(file, line, true);
     }
     textFiles.close(file);
@@ -92,19 +95,21 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
     const MainWindowControls& w = editor.form1;
     const int bytesPerChar = editor.font.bytesPerChar;
     const bool partial = w.check2.checked;
+    // A whole-font save records the last index as 255, as it always has, though
+    // only 224 characters exist.
+    OutputRange range{0, 255};
     int byteCount = kCharacterCount * bytesPerChar;
-    files.rangeFirst = 0;
-    files.rangeLast = 255;
     if (partial) {
-        const std::optional<OutputRange> range = outputRange(w.text2.text, w.text3.text);
-        if (!range) {
+        const std::optional<OutputRange> typed = outputRange(w.text2.text, w.text3.text);
+        if (!typed) {
             platform.ask(kRangeMessage, Buttons::Ok, Icon::Exclamation, "Ошибка!");
             return;
         }
-        files.rangeFirst = range->first;
-        files.rangeLast = range->last;
-        byteCount = (range->last - range->first + 1) * bytesPerChar;
+        range = *typed;
+        byteCount = (range.last - range.first + 1) * bytesPerChar;
     }
+    files.rangeFirst = range.first;
+    files.rangeLast = range.last;
     const std::string fileName =
         defaultFontFileName(editor.font, w.check1.checked, partial, files.rangeFirst + kFirstCode,
                             files.rangeLast + kFirstCode);

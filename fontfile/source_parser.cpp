@@ -22,14 +22,18 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool isCommentChar(char c) { return c == '\'' || c == ';' || c == '/'; }
+bool isCommentChar(char c) {
+    return c == '\'' || c == ';' || c == '/';
+}
 
 ParsedItem fromDigits(char high, char low) {
     if (!isHexDigit(high) || !isHexDigit(low)) return {ItemKind::NotHex};
     return {ItemKind::Byte, static_cast<std::uint8_t>(hexValue(high) * 16 + hexValue(low))};
 }
 
-bool endsWithH(std::string_view item) { return item.back() == 'h' || item.back() == 'H'; }
+bool endsWithH(std::string_view item) {
+    return item.back() == 'h' || item.back() == 'H';
+}
 
 bool skippedWhole(std::string_view head, std::size_t length) {
     if (length == 0 || (length == 1 && head == " ")) return true;

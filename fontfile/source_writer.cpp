@@ -22,7 +22,9 @@ std::string sourceItem(std::uint8_t value, const ItemNotation& notation) {
     return item;
 }
 
-int itemsPerLine(int bytesPerChar) { return bytesPerChar == 6 || bytesPerChar == 12 ? 6 : 8; }
+int itemsPerLine(int bytesPerChar) {
+    return bytesPerChar == 6 || bytesPerChar == 12 ? 6 : 8;
+}
 
 std::vector<std::string> fontSourceLines(const std::uint8_t* bytes, int count, int perLine,
                                          const std::string& linePrefix,
@@ -47,7 +49,8 @@ std::string fontSourceText(const std::uint8_t* bytes, int count, int perLine,
                            bool complement) {
     std::string text;
     text.reserve(static_cast<std::size_t>(count) * 6);
-    for (const std::string& line : fontSourceLines(bytes, count, perLine, linePrefix, notation, complement)) {
+    for (const std::string& line :
+         fontSourceLines(bytes, count, perLine, linePrefix, notation, complement)) {
         text += line;
         text += "\r\n";
     }

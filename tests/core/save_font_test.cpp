@@ -1,3 +1,5 @@
+#include "fontfile/save_font.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,7 +8,6 @@
 #include "editor/cell_look.h"
 #include "editor/main_window.h"
 #include "fontfile/output_range.h"
-#include "fontfile/save_font.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -48,17 +49,24 @@ struct SaveBench {
     }
 };
 
-std::string firstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find("\r\n"));
+}
 int lineCount(const std::string& text) {
     int lines = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
+        ++lines;
     return lines;
 }
 
 TEST(SaveFont, RefusesAnInvalidRangeBeforeTheDialog) {
     const std::pair<const char*, const char*> refused[] = {
-        {"31", "100"}, {"100", "256"}, {"40000", "50"}, {"word", "100"}, {"100", "word"},
-        {"100", ""},   {"65", "65"},   {"66", "65"},    {"1e2", "200"},  {"99999999999999999999", "50"},
+        {"31", "100"},   {"100", "256"},
+        {"40000", "50"}, {"word", "100"},
+        {"100", "word"}, {"100", ""},
+        {"65", "65"},    {"66", "65"},
+        {"1e2", "200"},  {"99999999999999999999", "50"},
     };
     for (const auto& [first, last] : refused) {
         SCOPED_TRACE(std::string(first) + " .. " + last);
@@ -76,6 +84,7 @@ TEST(SaveFont, RefusesAnInvalidRangeBeforeTheDialog) {
         EXPECT_EQ(bench.editor.form1.text2.text, first);
         EXPECT_EQ(bench.editor.form1.text3.text, last);
         EXPECT_EQ(bench.editor.nosave, 1);
+        EXPECT_EQ(bench.files.rangeLast, 0);
     }
 }
 
@@ -86,7 +95,10 @@ TEST(SaveFont, AcceptedRangesWriteTheirCharacters) {
         int characters;
     };
     const Case accepted[] = {
-        {"65", "66", 2}, {" 40 ", "50", 11}, {"32.5", "33.5", 3}, {"+32", "255.4", 224},
+        {"65", "66", 2},
+        {" 40 ", "50", 11},
+        {"32.5", "33.5", 3},
+        {"+32", "255.4", 224},
     };
     for (const Case& c : accepted) {
         SCOPED_TRACE(c.first);
@@ -102,8 +114,9 @@ TEST(SaveFont, ARangeStartsAtItsFirstCharacter) {
     bench.editor.fontImage[('A' - 32) * 8] = 0x9A;
     bench.editor.fontImage[('B' - 32) * 8 + 7] = 0x05;
     bench.range("65", "66");
-    EXPECT_EQ(bench.save(), "Data &h9A,&h00,&h00,&h00,&h00,&h00,&h00,&h00\r\n"
-                            "Data &h00,&h00,&h00,&h00,&h00,&h00,&h00,&h05\r\n");
+    EXPECT_EQ(bench.save(),
+              "Data &h9A,&h00,&h00,&h00,&h00,&h00,&h00,&h00\r\n"
+              "Data &h00,&h00,&h00,&h00,&h00,&h00,&h00,&h05\r\n");
     EXPECT_EQ(bench.files.rangeFirst, 33);
     EXPECT_EQ(bench.files.rangeLast, 34);
 }
@@ -183,8 +196,8 @@ TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
     }
     EXPECT_EQ(e.form1.text1[100].text, kBulletMark);
     EXPECT_FALSE(e.form1.check2.checked);
-    for (const Control* c : {&e.form1.label1, &e.form1.label20, &e.form1.label21, &e.form1.text2,
-                             &e.form1.text3}) {
+    for (const Control* c :
+         {&e.form1.label1, &e.form1.label20, &e.form1.label21, &e.form1.text2, &e.form1.text3}) {
         EXPECT_FALSE(c->visible);
     }
     EXPECT_EQ(e.form1.text2.text, "32");
@@ -261,9 +274,21 @@ TEST(SaveFont, OverwritingKeepsThePermissions) {
     EXPECT_EQ(bench.folder.entries(), 1);
 }
 
+TEST(SaveFont, ALinkIsFollowedToTheFileItNames) {
+    SaveBench bench;
+    TempFolder elsewhere;
+    const std::string real = elsewhere.write("real.fnt", "earlier");
+    std::filesystem::create_symlink(real, bench.folder.file("link.fnt"));
+    bench.save("link.fnt");
+    EXPECT_TRUE(std::filesystem::is_symlink(bench.folder.file("link.fnt")));
+    EXPECT_EQ(lineCount(TempFolder::read(real)), 224);
+    EXPECT_EQ(elsewhere.entries(), 1);
+    EXPECT_EQ(bench.folder.entries(), 1);
+}
+
 // The disk layer, with the disk filling up at the given write.
 class DiskFillsUp : public TextFiles {
-public:
+  public:
     explicit DiskFillsUp(int failingWrite) : left_(failingWrite) {}
 
     int freeFile() override { return disk.freeFile(); }
@@ -294,7 +319,7 @@ public:
 
     DiskTextFiles disk;
 
-private:
+  private:
     int left_;
     std::string path_;
 };
@@ -310,7 +335,8 @@ TEST(SaveFont, AWriteFailingMidwayLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(bench.save(), earlier);
     EXPECT_EQ(bench.folder.entries(), 1);
     ASSERT_EQ(bench.platform.asked.size(), 1u);
-    EXPECT_EQ(bench.platform.asked[0].text, "Ошибка записи в файл «" + path + "»: на диске нет места.");
+    EXPECT_EQ(bench.platform.asked[0].text,
+              "Ошибка записи в файл «" + path + "»: на диске нет места.");
     EXPECT_EQ(bench.platform.asked[0].buttons, Buttons::Ok);
     EXPECT_EQ(bench.platform.asked[0].icon, Icon::None);
     EXPECT_EQ(bench.platform.asked[0].title, "");
@@ -335,13 +361,14 @@ TEST(SaveFont, AFullDeviceIsReportedAsSuch) {
     bench.platform.savePaths.push_back("/dev/full");
     saveFont(bench.editor, bench.files, bench.platform);
     ASSERT_EQ(bench.platform.asked.size(), 1u);
-    EXPECT_EQ(bench.platform.asked[0].text, "Ошибка записи в файл «/dev/full»: на диске нет места.");
+    EXPECT_EQ(bench.platform.asked[0].text,
+              "Ошибка записи в файл «/dev/full»: на диске нет места.");
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 // The disk where no file can be made beside the target.
 class NoRoomBeside : public DiskTextFiles {
-protected:
+  protected:
     int createTemporaryBeside(const std::string&, std::string&) override { return -1; }
 };
 

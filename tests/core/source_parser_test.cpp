@@ -1,8 +1,9 @@
+#include "fontfile/source_parser.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "fontfile/source_parser.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -65,8 +66,10 @@ const std::string kLong(40000, 'x');
 
 const LineCase kLineCases[] = {
     {"empty file", "", {}, Outcome::Read},
-    {"comments, blocks, blank lines", "' a\r\n; b\r\n/ c\r\n\r\n \r\n/*\r\nData &h01\r\n*/\r\n/* x */",
-     {}, Outcome::Read},
+    {"comments, blocks, blank lines",
+     "' a\r\n; b\r\n/ c\r\n\r\n \r\n/*\r\nData &h01\r\n*/\r\n/* x */",
+     {},
+     Outcome::Read},
     {"Data keyword", "Data &h01,&h02", {0x01, 0x02}, Outcome::Read},
     {".db keyword", ".db 0x01,0x02", {0x01, 0x02}, Outcome::Read},
     {"keyword with no blank after it", "Data0x01", {0x01}, Outcome::Read},
@@ -75,8 +78,10 @@ const LineCase kLineCases[] = {
     {".DB is no keyword", ".DB 0x01", {}, Outcome::SyntaxError},
     {"keyword alone", "Data", {}, Outcome::SyntaxError},
     {"keyword after a blank", " Data 0x01", {}, Outcome::SyntaxError},
-    {"every form", "$0F,#a0,&h0F,&HA0,0x0F,0xff,0Fh,A0H,0A0h,09Ah,x12h",
-     {0x0F, 0xA0, 0x0F, 0xA0, 0x0F, 0xFF, 0x0F, 0xA0, 0xA0, 0x9A, 0x12}, Outcome::Read},
+    {"every form",
+     "$0F,#a0,&h0F,&HA0,0x0F,0xff,0Fh,A0H,0A0h,09Ah,x12h",
+     {0x0F, 0xA0, 0x0F, 0xA0, 0x0F, 0xFF, 0x0F, 0xA0, 0xA0, 0x9A, 0x12},
+     Outcome::Read},
     {"either case of digits", "0x0f,0x0F", {0x0F, 0x0F}, Outcome::Read},
     {"capital X", "0X0F", {}, Outcome::SyntaxError},
     {"decimal number", "15", {}, Outcome::SyntaxError},
@@ -106,14 +111,14 @@ const LineCase kLineCases[] = {
     {"lines end at CR LF or a lone CR", "0x01\r0x02\r\n0x03\r", {0x01, 0x02, 0x03}, Outcome::Read},
     {"a lone LF stays in the line", "0x01\n0x02", {}, Outcome::SyntaxError},
     {"a first comment line hides a file of LF lines", "' c\n0x01\n", {}, Outcome::Read},
-    {"a line of 32767 characters is read", "0x01" + std::string(32763, ' '), {0x01},
-     Outcome::Read},
-    {"a data line of 32768 characters fails", "0x01" + std::string(32764, ' '), {},
+    {"a line of 32767 characters is read", "0x01" + std::string(32763, ' '), {0x01}, Outcome::Read},
+    {"a data line of 32768 characters fails",
+     "0x01" + std::string(32764, ' '),
+     {},
      Outcome::Failure},
     {"a long comment line is skipped", "'" + kLong + "\r\n0x07", {0x07}, Outcome::Read},
     {"a long line closes a block", "/*\r\n" + kLong + "*/\r\n0x07", {0x07}, Outcome::Read},
-    {"a long line opens and closes a block", "/*" + kLong + "*/\r\n0x07", {0x07},
-     Outcome::Read},
+    {"a long line opens and closes a block", "/*" + kLong + "*/\r\n0x07", {0x07}, Outcome::Read},
     {"a long blank line is no blank line", std::string(40000, ' '), {}, Outcome::Failure},
 };
 
@@ -137,7 +142,8 @@ TEST(ParseDataLines, LinesAndTheBytesOrErrorsTheyGive) {
 
 TEST(ParseDataLines, SyntaxErrorTellsTheUserAndKeepsWhatWasStored) {
     ParseBench bench;
-    const Parse parse = bench.run("Data &h01,&h02,&h03,&h04,&h05\r\n.db 0x06,0x07,0x08,0x09,0x0A,oops,0x0B");
+    const Parse parse =
+        bench.run("Data &h01,&h02,&h03,&h04,&h05\r\n.db 0x06,0x07,0x08,0x09,0x0A,oops,0x0B");
     EXPECT_EQ(parse.outcome, Outcome::SyntaxError);
     EXPECT_EQ(parse.bytes.size(), 10u);
     EXPECT_EQ(parse.bytes[9], 0x0A);
@@ -154,7 +160,8 @@ TEST(ParseDataLines, SyntaxErrorTellsTheUserAndKeepsWhatWasStored) {
 std::string fullFontLines(int characters) {
     std::string text;
     for (int c = 0; c < characters; ++c) {
-        for (int line = 0; line < 9; ++line) text += "Data &h01,&h02,&h03,&h04,&h05,&h06,&h07,&h08\r\n";
+        for (int line = 0; line < 9; ++line)
+            text += "Data &h01,&h02,&h03,&h04,&h05,&h06,&h07,&h08\r\n";
     }
     return text;
 }
@@ -169,8 +176,8 @@ TEST(ParseDataLines, StopsAtTheLargestFontAndNeverSeesTheRest) {
     EXPECT_FALSE(longer.fileLeftOpen);
 
     // The limit falls inside a line: the rest of it is not read, not even its error.
-    const Parse mid = bench.run(fullFontLines(224).substr(0, fullFontLines(224).size() - 2) +
-                                ",oops");
+    const Parse mid =
+        bench.run(fullFontLines(224).substr(0, fullFontLines(224).size() - 2) + ",oops");
     EXPECT_EQ(mid.outcome, Outcome::Read);
     EXPECT_EQ(mid.lastDataIndex, 16127);
 }

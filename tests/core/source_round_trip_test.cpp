@@ -18,7 +18,8 @@ std::vector<FormatAndScan> everyFormatAndScan() {
     std::vector<FormatAndScan> all;
     for (const CellFormat& format : kCellFormats) {
         for (int scan : {Vertical1, Vertical2, Horizontal1, Horizontal2}) {
-            if (scan < Horizontal1 || takesHorizontalScans(format.width)) all.push_back({format, scan});
+            if (scan < Horizontal1 || takesHorizontalScans(format.width))
+                all.push_back({format, scan});
         }
     }
     return all;
@@ -35,8 +36,8 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
     FontFileState state;
     buildMainWindow(editor);
     initMainWindow(editor, platform);
-    editor.font = {format.width, format.height, format.bytesPerChar, scan, scan, true,
-                   std::string(format.text), ""};
+    editor.font = {format.width, format.height, format.bytesPerChar,      scan,
+                   scan,         true,          std::string(format.text), ""};
     const int bytes = kCharacterCount * format.bytesPerChar;
     // Every byte value, and a neighbour differing in every bit.
     for (int i = 0; i < bytes; ++i) {
@@ -75,12 +76,13 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
     EXPECT_TRUE(platform.asked.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFormatAndScan, SourceRoundTrip, ::testing::ValuesIn(everyFormatAndScan()),
-    [](const ::testing::TestParamInfo<FormatAndScan>& info) {
-        return "W" + std::to_string(info.param.format.width) + "H" +
-               std::to_string(info.param.format.height) + "Scan" + std::to_string(info.param.scan);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryFormatAndScan, SourceRoundTrip,
+                         ::testing::ValuesIn(everyFormatAndScan()),
+                         [](const ::testing::TestParamInfo<FormatAndScan>& info) {
+                             return "W" + std::to_string(info.param.format.width) + "H" +
+                                    std::to_string(info.param.format.height) + "Scan" +
+                                    std::to_string(info.param.scan);
+                         });
 
 }  // namespace
 }  // namespace tsl

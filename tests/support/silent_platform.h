@@ -11,7 +11,7 @@ namespace tsl {
 // The desktop for code that only reads files: every question answered OK,
 // every dialog cancelled. The fuzz target and the benchmarks run on it.
 class SilentPlatform : public Platform {
-public:
+  public:
     int messages = 0;
     DiskTextFiles disk;
 

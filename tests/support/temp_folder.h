@@ -13,9 +13,10 @@ namespace tsl {
 // A folder of its own for one test, removed with everything in it afterwards:
 // the tests run in parallel processes.
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessaline_XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tessaline_XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
     }
@@ -44,7 +45,7 @@ public:
                                               std::filesystem::directory_iterator()));
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
