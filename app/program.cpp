@@ -3,6 +3,8 @@
 #include "editor/erase_and_rollback.h"
 #include "editor/glyph_shift.h"
 #include "editor/scan_conversion.h"
+#include "fontfile/output_range.h"
+#include "fontfile/save_font.h"
 
 namespace tsl {
 
@@ -16,6 +18,7 @@ void Program::load() { initMainWindow(editor, platform); }
 void Program::commandClicked(int command) {
     switch (command) {
         case 3: eraseGlyph(editor, platform); break;
+        case 5: saveFont(editor, files, platform); break;
         case 6: shiftGlyphUp(editor); break;
         case 7: shiftGlyphDown(editor); break;
         case 8: shiftGlyphLeft(editor); break;
@@ -33,9 +36,12 @@ void Program::boxClicked(int) {}
 void Program::boxMouseMove(int, int) {}
 
 void Program::check1Changed(bool checked) { editor.form1.check1.checked = checked; }
-void Program::check2Changed(bool checked) { editor.form1.check2.checked = checked; }
-void Program::text2DoubleClicked() {}
-void Program::text3DoubleClicked() {}
+void Program::check2Changed(bool checked) {
+    editor.form1.check2.checked = checked;
+    togglePartialRange(editor);
+}
+void Program::text2DoubleClicked() { fillRangeFirst(editor); }
+void Program::text3DoubleClicked() { fillRangeLast(editor); }
 void Program::combo1TextChanged(const std::string& text) { editor.form1.combo1.text = text; }
 void Program::combo2TextChanged(const std::string& text) { editor.form1.combo2.text = text; }
 void Program::text2Changed(const std::string& text) { editor.form1.text2.text = text; }
