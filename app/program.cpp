@@ -1,5 +1,11 @@
 #include "app/program.h"
 
+#include "editor/erase_and_rollback.h"
+#include "editor/glyph_shift.h"
+#include "editor/scan_conversion.h"
+#include "fontfile/output_range.h"
+#include "fontfile/save_font.h"
+
 namespace tsl {
 
 Program::Program(Build build, Platform& platform_) : platform(platform_) {
@@ -11,6 +17,14 @@ void Program::load() { initMainWindow(editor, platform); }
 
 void Program::commandClicked(int command) {
     switch (command) {
+        case 3: eraseGlyph(editor, platform); break;
+        case 5: saveFont(editor, files, platform); break;
+        case 6: shiftGlyphUp(editor); break;
+        case 7: shiftGlyphDown(editor); break;
+        case 8: shiftGlyphLeft(editor); break;
+        case 9: shiftGlyphRight(editor); break;
+        case 10: convertScanMode(editor, platform); break;
+        case 11: rollBackGlyph(editor, platform); break;
         default: break;
     }
 }
@@ -22,9 +36,12 @@ void Program::boxClicked(int) {}
 void Program::boxMouseMove(int, int) {}
 
 void Program::check1Changed(bool checked) { editor.form1.check1.checked = checked; }
-void Program::check2Changed(bool checked) { editor.form1.check2.checked = checked; }
-void Program::text2DoubleClicked() {}
-void Program::text3DoubleClicked() {}
+void Program::check2Changed(bool checked) {
+    editor.form1.check2.checked = checked;
+    togglePartialRange(editor);
+}
+void Program::text2DoubleClicked() { fillRangeFirst(editor); }
+void Program::text3DoubleClicked() { fillRangeLast(editor); }
 void Program::combo1TextChanged(const std::string& text) { editor.form1.combo1.text = text; }
 void Program::combo2TextChanged(const std::string& text) { editor.form1.combo2.text = text; }
 void Program::text2Changed(const std::string& text) { editor.form1.text2.text = text; }

@@ -57,5 +57,22 @@ TEST(TextFiles, MissingFileAndFreeNumbers) {
     EXPECT_EQ(files.freeFile(), first);
 }
 
+TEST(TextFiles, LineHeadLeavesTheRestOfALongLineUnread) {
+    DiskTextFiles files;
+    const int f = files.freeFile();
+    files.openInput(f, writeTemp("head.txt", "abcdefgh\r\nabc\r\nnext"));
+    BoundedLine head = files.readLineHead(f, 3);
+    EXPECT_EQ(head.text, "abc");
+    EXPECT_TRUE(head.cut);
+    files.finishLine(f, head);
+    EXPECT_FALSE(head.cut);
+    EXPECT_EQ(head.length, 8u);
+    EXPECT_EQ(head.lastTwo, "gh");
+    const BoundedLine exact = files.readLineHead(f, 3);
+    EXPECT_EQ(exact.text, "abc");
+    EXPECT_FALSE(exact.cut);
+    EXPECT_EQ(files.readLine(f), "next");
+}
+
 }  // namespace
 }  // namespace tsl
