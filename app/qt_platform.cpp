@@ -130,8 +130,8 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
 }  // namespace
 
 void QtPlatform::installRussian() {
-    // The type column's file kinds and every number or date the toolkit writes with
-    // the program's locale follow it.
+    // The file kinds of the file dialog's type column follow the program's locale, and
+    // so does every number or date the toolkit writes in it rather than the system's.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_ru"),

@@ -58,11 +58,14 @@ inline std::vector<QAbstractButton*> visibleButtons(QWidget* window) {
     return buttons;
 }
 
+// A button's text as shown, without the marker of its shortcut letter.
+inline QString shownText(const QAbstractButton* button) {
+    return button->text().remove(QLatin1Char('&'));
+}
+
 inline QAbstractButton* buttonLabelled(QWidget* window, const QString& text) {
     for (QAbstractButton* button : visibleButtons(window)) {
-        QString shown = button->text();
-        shown.remove(QLatin1Char('&'));
-        if (shown == text) return button;
+        if (shownText(button) == text) return button;
     }
     return nullptr;
 }

@@ -91,7 +91,7 @@ TEST_P(FileDialogWords, AreRussian) {
         ASSERT_NE(buttons, nullptr);
         for (QAbstractButton* button : buttons->buttons()) {
             if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-                accept = button->text().remove(QLatin1Char('&'));
+                accept = shownText(button);
             }
         }
         dialog->reject();
@@ -128,7 +128,7 @@ TEST(SaveDialog, AsksInRussianBeforeReplacingAFile) {
         whenModalShows([&](QWidget* box) {
             if (auto* message = qobject_cast<QMessageBox*>(box)) question = message->text();
             for (QAbstractButton* button : visibleButtons(box)) {
-                answers << button->text().remove(QLatin1Char('&'));
+                answers << shownText(button);
             }
             answers.sort();
             QAbstractButton* yes = buttonLabelled(box, QStringLiteral("Да"));
