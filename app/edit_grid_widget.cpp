@@ -76,6 +76,9 @@ void EditGridWidget::paintEvent(QPaintEvent*) {
 void EditGridWidget::mousePressEvent(QMouseEvent* event) {
     forgetStrokePoint();
     if (event->button() != Qt::LeftButton) return;
+    // A double-click arrives as press, release, press, double-click, release;
+    // only the release that ends it is not a click.
+    releaseEndsDoubleClick_ = false;
     pressedBox_ = boxAt(event->position().toPoint());
 }
 

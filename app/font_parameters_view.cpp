@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,7 @@ void FontParametersView::buildWidgets() {
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     // Typing runs no handler, so the text must not complete itself into an item.
     combo1_->setCompleter(nullptr);
+    combo1_->lineEdit()->installEventFilter(this);
     for (const std::string& item : dialog_.controls().combo1List) combo1_->addItem(toQt(item));
     combo1_->setCurrentIndex(-1);
     connect(combo1_, &QComboBox::activated, this,
@@ -151,6 +153,16 @@ void FontParametersView::centreOnScreen() {
     if (screen == nullptr) return;
     const QRect available = screen->availableGeometry();
     move(available.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+}
+
+// Enter in the combo's text would pick the list item of that text, and typing
+// must run nothing.
+bool FontParametersView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == combo1_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // Escape lands here; only Cancel cancels.
