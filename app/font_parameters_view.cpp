@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "app/qt_platform.h"
 #include "app/scan_picture.h"
@@ -28,6 +29,26 @@ void paintButton(QPushButton* button, Rgb colour) {
     button->setDefault(false);
 }
 
+// A check box does not wrap its caption: the breaks go in at the blanks where
+// a line would run past the box's width.
+QString wrappedCaption(const QCheckBox& box, const QString& text) {
+    const int room = box.width() - box.style()->pixelMetric(QStyle::PM_IndicatorWidth) -
+                     box.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) - 4;
+    const QFontMetrics metrics(box.font());
+    QString wrapped;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            wrapped += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped + line;
+}
+
 Qt::CursorShape cursorOf(Pointer pointer) {
     return pointer == Pointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
 }
@@ -42,6 +63,10 @@ FontParametersView::FontParametersView(FontParametersDialog& dialog, QWidget* pa
     setWindowTitle(QStringLiteral("Параметры знакогенератора"));
     setFixedSize(kClientWidth, kClientHeight);
     setModal(true);
+    // The dialog's places are tight: its texts take the small size.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     buildWidgets();
     render();
 }
@@ -71,7 +96,7 @@ void FontParametersView::buildWidgets() {
 
     check1_ = new QCheckBox(this);
     check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(242, 19, 118, 37);
+    check1_->setGeometry(242, 19, 89, 37);
     connect(check1_, &QCheckBox::toggled, this,
             [this](bool on) { handle([&] { dialog_.toggleNegativeChoice(on); }); });
 
@@ -129,7 +154,7 @@ void FontParametersView::render() {
     label3_->setVisible(form.label3.visible);
     if (combo1_->currentText() != toQt(form.combo1.text)) combo1_->setEditText(toQt(form.combo1.text));
     combo1_->setVisible(form.combo1.visible);
-    check1_->setText(toQt(form.check1.text));
+    check1_->setText(wrappedCaption(*check1_, toQt(form.check1.text)));
     check1_->setChecked(form.check1.checked);
     check1_->setVisible(form.check1.visible);
     label19_->setText(toQt(form.label19.text));
