@@ -90,9 +90,8 @@ void FontParametersView::buildWidgets() {
     combo1_->setCurrentIndex(-1);
     connect(combo1_, &QComboBox::activated, this,
             [this](int index) { handle([&] { dialog_.pickFormatItem(index); }); });
-    connect(combo1_, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        handle([&] { dialog_.typeFormatText(fromQt(text)); });
-    });
+    connect(combo1_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { handle([&] { dialog_.typeFormatText(fromQt(text)); }); });
 
     check1_ = new QCheckBox(this);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -152,7 +151,8 @@ void FontParametersView::render() {
     const QSignalBlocker blockCheck(check1_);
     label3_->setText(toQt(form.label3.text));
     label3_->setVisible(form.label3.visible);
-    if (combo1_->currentText() != toQt(form.combo1.text)) combo1_->setEditText(toQt(form.combo1.text));
+    if (combo1_->currentText() != toQt(form.combo1.text))
+        combo1_->setEditText(toQt(form.combo1.text));
     combo1_->setVisible(form.combo1.visible);
     check1_->setText(wrappedCaption(*check1_, toQt(form.check1.text)));
     check1_->setChecked(form.check1.checked);
@@ -191,7 +191,9 @@ bool FontParametersView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Escape lands here; only Cancel cancels.
-void FontParametersView::reject() { dialog_.refuseFontParametersClose(); }
+void FontParametersView::reject() {
+    dialog_.refuseFontParametersClose();
+}
 
 void FontParametersView::closeEvent(QCloseEvent* event) {
     if (!dialog_.closed() && dialog_.refuseFontParametersClose()) {

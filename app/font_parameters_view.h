@@ -18,7 +18,7 @@ namespace tsl {
 // OK and Cancel close it; the close box, Alt+F4 and Escape are refused.
 class FontParametersView : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kClientWidth = 363;
     static constexpr int kClientHeight = 330;
 
@@ -28,14 +28,14 @@ public:
     // Centres the dialog on the screen where the platform lets a program place it.
     void centreOnScreen();
 
-public slots:
+  public slots:
     void reject() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildWidgets();
     // Runs a handler of the dialog, then shows what it changed; closes the
     // window when OK or Cancel has closed the dialog.

@@ -18,7 +18,9 @@ constexpr int kNumberRoom = 12;  // room for a bit number at a box's end
 const QColor kBitNumberColour(255, 0, 0);
 const QColor kArrowColour(0, 0, 160);
 
-bool isVertical(int scan) { return scan == Vertical1 || scan == Vertical2; }
+bool isVertical(int scan) {
+    return scan == Vertical1 || scan == Vertical2;
+}
 
 // The bit numbers at the two ends of a box: top and bottom for the vertical
 // scans, left and right for the horizontal ones.
@@ -117,8 +119,8 @@ void drawVerticalScan(QPainter& painter, int scan) {
     const int right = kScanPictureWidth - 14 - kByteThickness;
     const int top = 18;
     const int bottom = kScanPictureHeight - 22 - kByteLength;
-    for (QPoint corner : {QPoint(left, top), QPoint(right, top), QPoint(left, bottom),
-                          QPoint(right, bottom)}) {
+    for (QPoint corner :
+         {QPoint(left, top), QPoint(right, top), QPoint(left, bottom), QPoint(right, bottom)}) {
         drawByteBox(painter, QRect(corner, QSize(kByteThickness, kByteLength)), true, scan);
     }
     drawByteRun(painter, left + kByteThickness + 4, right - 4, top + 6);
@@ -137,8 +139,8 @@ void drawHorizontalScan(QPainter& painter, int scan) {
     const int right = kScanPictureWidth - 4 - kNumberRoom - kByteLength;
     const int top = 24;
     const int bottom = kScanPictureHeight - 24 - kByteThickness;
-    for (QPoint corner : {QPoint(left, top), QPoint(right, top), QPoint(left, bottom),
-                          QPoint(right, bottom)}) {
+    for (QPoint corner :
+         {QPoint(left, top), QPoint(right, top), QPoint(left, bottom), QPoint(right, bottom)}) {
         drawByteBox(painter, QRect(corner, QSize(kByteLength, kByteThickness)), false, scan);
     }
     drawByteRun(painter, left, right + kByteLength, top - 10);
@@ -181,7 +183,9 @@ QPixmap scanPicture(const std::optional<Picture>& picture) {
     QImage image(picture->width, picture->height, QImage::Format_RGB32);
     for (int y = 0; y < picture->height; ++y) {
         for (int x = 0; x < picture->width; ++x) {
-            image.setPixel(x, y, 0xFF000000u | picture->pixels[static_cast<std::size_t>(y) * picture->width + x]);
+            image.setPixel(
+                x, y,
+                0xFF000000u | picture->pixels[static_cast<std::size_t>(y) * picture->width + x]);
         }
     }
     return QPixmap::fromImage(image);

@@ -71,6 +71,8 @@ void markCopySource(EditorState& state, int cell) {
     state.movie = 1;
 }
 
-void showTableArrow(EditorState& state, int cell) { state.form1.text1[cell].pointer = Pointer::Arrow; }
+void showTableArrow(EditorState& state, int cell) {
+    state.form1.text1[cell].pointer = Pointer::Arrow;
+}
 
 }  // namespace tsl

@@ -50,7 +50,9 @@ void clearFont(EditorState& state, Platform& platform) {
     state.form1.text1[state.simb].background = kRed;
 }
 
-void toggleNegativeFont(EditorState& state) { state.font.positiveFont = !state.form1.check1.checked; }
+void toggleNegativeFont(EditorState& state) {
+    state.font.positiveFont = !state.form1.check1.checked;
+}
 
 void setNegativeFontBox(EditorState& state, bool ticked) {
     if (state.form1.check1.checked == ticked) return;

@@ -26,7 +26,7 @@ struct FontParametersControls {
 // It may exist hidden: the import sets its option and its negative box after a
 // load, and the next showing shows it as it was left.
 class FontParametersDialog {
-public:
+  public:
     // Creating the dialog runs its load handler.
     FontParametersDialog(EditorState& editor, Platform& platform);
 
@@ -49,7 +49,7 @@ public:
     // Every close but OK and Cancel is refused: returns true, the close is cancelled.
     bool refuseFontParametersClose() { return true; }
 
-private:
+  private:
     void openFontParameters();
     void showMainWindowControls();
 

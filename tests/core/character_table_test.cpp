@@ -1,8 +1,9 @@
+#include "editor/character_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "editor/character_table.h"
 #include "editor/edit_grid.h"
 #include "editor/pixel_editing.h"
 #include "support/editor_fixture.h"
@@ -12,7 +13,7 @@ namespace {
 
 // An 8 x 8 font in the first vertical scan with a few characters drawn.
 class CharacterTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         f.create("8 x 8", Vertical1);
         for (int n = 0; n < 8; ++n) {
@@ -44,7 +45,7 @@ TEST_F(CharacterTable, ClickSelectsTakesRollbackCopyAndDraws) {
     EXPECT_EQ(f.state.charOffset, kA * 8);
     EXPECT_TRUE(std::equal(bytesOf(kA), bytesOf(kA) + 8, f.state.rollbackGlyph.begin()));
     EXPECT_EQ(f.state.rollbackScan, Vertical1);
-    EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);   // 11h: row 0 of column 0
+    EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);  // 11h: row 0 of column 0
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(1, 0)]);
     EXPECT_EQ(f.state.nosavesimb, 0);
     EXPECT_EQ(f.state.nosave, 0);

@@ -1,10 +1,11 @@
+#include "editor/font_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
-#include "editor/font_commands.h"
 #include "editor/pixel_editing.h"
 #include "support/editor_fixture.h"
 

@@ -1,16 +1,20 @@
+#include "editor/font_parameters_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/font_parameters_dialog.h"
 #include "support/editor_fixture.h"
 
 namespace tsl {
 namespace {
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-Picture onePixel(std::uint32_t colour) { return {1, 1, {colour}}; }
+Picture onePixel(std::uint32_t colour) {
+    return {1, 1, {colour}};
+}
 
 TEST(FontParametersDialog, OpensWithOnlyFormatAndCancel) {
     EditorFixture f;
@@ -19,7 +23,8 @@ TEST(FontParametersDialog, OpensWithOnlyFormatAndCancel) {
     const FontParametersControls& c = dialog.controls();
     EXPECT_EQ(c.label3.text, "Формат знакоместа (Х х Y): ");
     EXPECT_EQ(c.combo1.text, "");
-    const std::vector<std::string> list{"6 x 8", "8 x 8", "12 x 16", "16 x 16", "16 x 24", "24 x 24"};
+    const std::vector<std::string> list{"6 x 8",   "8 x 8",   "12 x 16",
+                                        "16 x 16", "16 x 24", "24 x 24"};
     EXPECT_EQ(c.combo1List, list);
     EXPECT_TRUE(c.label3.visible && c.combo1.visible && c.command2.visible);
     EXPECT_FALSE(c.check1.visible || c.label19.visible || c.image1.visible || c.command1.visible);
@@ -36,7 +41,7 @@ TEST(FontParametersDialog, OpensWithOnlyFormatAndCancel) {
 }
 
 TEST(FontParametersDialog, HorizontalOptionsOnlyForWidthsOfWholeBytes) {
-    const std::pair<const char*, bool> cases[] = {{"6 x 8", false},  {"8 x 8", true},
+    const std::pair<const char*, bool> cases[] = {{"6 x 8", false},   {"8 x 8", true},
                                                   {"12 x 16", false}, {"16 x 16", true},
                                                   {"16 x 24", true},  {"24 x 24", true}};
     for (auto [format, horizontal] : cases) {
@@ -47,7 +52,8 @@ TEST(FontParametersDialog, HorizontalOptionsOnlyForWidthsOfWholeBytes) {
         EXPECT_TRUE(c.option1[0].visible && c.option1[1].visible) << format;
         EXPECT_EQ(c.option1[2].visible, horizontal) << format;
         EXPECT_EQ(c.option1[3].visible, horizontal) << format;
-        EXPECT_TRUE(c.label19.visible && c.image1.visible && c.check1.visible && c.command1.visible);
+        EXPECT_TRUE(c.label19.visible && c.image1.visible && c.check1.visible &&
+                    c.command1.visible);
     }
 }
 

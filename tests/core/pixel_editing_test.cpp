@@ -1,9 +1,10 @@
+#include "editor/pixel_editing.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/cell_look.h"
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
-#include "editor/pixel_editing.h"
 #include "support/editor_fixture.h"
 
 namespace tsl {
@@ -106,7 +107,7 @@ TEST(StrokePixel, ShiftInksCtrlErasesOtherKeysNothing) {
         bool changed;
     };
     const Case cases[] = {
-        {1, false, true, true},  {1, true, true, false},   {2, true, false, true},
+        {1, false, true, true},   {1, true, true, false},   {2, true, false, true},
         {2, false, false, false}, {0, false, false, false}, {3, false, false, false},
         {5, false, false, false}, {4, true, true, false},   {6, true, true, false},
     };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "app/char_table_widget.h"
 #include "app/edit_grid_widget.h"
@@ -109,57 +109,64 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     EXPECT_EQ(s.grid.boxColor[0], kBlue);
 }
 
-TEST(CreateWidgets, ShiftStrokeAcrossAFastJumpInksEveryBoxOnTheWay) {
+// A 16 x 24 font made through the dialog; moves over its grid with keys held.
+class StrokeWidgets : public ::testing::Test {
+  protected:
+    void SetUp() override { createThroughTheDialog(f); }
+    QPoint centre(int row, int column) const {
+        return f.window.grid()->boxRect(boxIndex(row, column)).center();
+    }
+    void move(int row, int column, Qt::KeyboardModifiers keys) {
+        moveWithKeys(f.window.grid(), centre(row, column), keys);
+    }
+    bool inked(int row, int column) const {
+        return f.program.editor.grid.pixelState[boxIndex(row, column)];
+    }
+
     WindowFixture f;
-    createThroughTheDialog(f);
-    EditorState& s = f.program.editor;
-    EditGridWidget* grid = f.window.grid();
+};
+
+TEST_F(StrokeWidgets, ShiftAcrossAFastJumpInksEveryBoxOnTheWay) {
+    const EditorState& s = f.program.editor;
     // Along row 4 from column 1 to column 12 in one move, then diagonally down.
-    moveWithKeys(grid, grid->boxRect(boxIndex(4, 1)).center(), Qt::ShiftModifier);
-    moveWithKeys(grid, grid->boxRect(boxIndex(4, 12)).center(), Qt::ShiftModifier);
+    move(4, 1, Qt::ShiftModifier);
+    move(4, 12, Qt::ShiftModifier);
     for (int column = 1; column <= 12; ++column) {
         EXPECT_EQ(s.grid.boxColor[boxIndex(4, column)], kBlue) << column;
     }
     EXPECT_EQ(s.fontImage[4 * 2], 0x7F);
     EXPECT_EQ(s.fontImage[4 * 2 + 1], 0xF8);
-    EXPECT_FALSE(s.grid.pixelState[boxIndex(4, 0)]);
-    EXPECT_FALSE(s.grid.pixelState[boxIndex(4, 13)]);
-    moveWithKeys(grid, grid->boxRect(boxIndex(10, 6)).center(), Qt::ShiftModifier);
-    for (int box : grid->boxesBetween(grid->boxRect(boxIndex(4, 12)).center(),
-                                      grid->boxRect(boxIndex(10, 6)).center())) {
+    EXPECT_FALSE(inked(4, 0));
+    EXPECT_FALSE(inked(4, 13));
+    move(10, 6, Qt::ShiftModifier);
+    for (int box : f.window.grid()->boxesBetween(centre(4, 12), centre(10, 6))) {
         EXPECT_TRUE(s.grid.pixelState[box]) << box;
     }
-    EXPECT_TRUE(s.grid.pixelState[boxIndex(7, 9)]);
+    EXPECT_TRUE(inked(7, 9));
 
     // Ctrl erases along its own line; the change of keys starts a new one.
-    moveWithKeys(grid, grid->boxRect(boxIndex(4, 3)).center(), Qt::ControlModifier);
-    moveWithKeys(grid, grid->boxRect(boxIndex(4, 10)).center(), Qt::ControlModifier);
-    for (int column = 3; column <= 10; ++column) {
-        EXPECT_FALSE(s.grid.pixelState[boxIndex(4, column)]) << column;
-    }
-    EXPECT_TRUE(s.grid.pixelState[boxIndex(4, 11)]);
-    EXPECT_TRUE(s.grid.pixelState[boxIndex(4, 2)]);
+    move(4, 3, Qt::ControlModifier);
+    move(4, 10, Qt::ControlModifier);
+    for (int column = 3; column <= 10; ++column) EXPECT_FALSE(inked(4, column)) << column;
+    EXPECT_TRUE(inked(4, 11));
+    EXPECT_TRUE(inked(4, 2));
 }
 
-TEST(CreateWidgets, NoLineAcrossALeaveOrAKeyChange) {
-    WindowFixture f;
-    createThroughTheDialog(f);
-    EditorState& s = f.program.editor;
-    EditGridWidget* grid = f.window.grid();
-    moveWithKeys(grid, grid->boxRect(boxIndex(2, 1)).center(), Qt::ShiftModifier);
-    moveWithKeys(grid, grid->boxRect(boxIndex(2, 20)).center(), Qt::ShiftModifier);  // outside the cell
-    moveWithKeys(grid, grid->boxRect(boxIndex(2, 10)).center(), Qt::ShiftModifier);
-    moveWithKeys(grid, grid->boxRect(boxIndex(8, 10)).center(), Qt::NoModifier);
-    moveWithKeys(grid, grid->boxRect(boxIndex(8, 3)).center(), Qt::ShiftModifier);
-    const int inked = static_cast<int>(std::count(s.grid.pixelState.begin(), s.grid.pixelState.end(), true));
-    EXPECT_EQ(inked, 3);
-    EXPECT_TRUE(s.grid.pixelState[boxIndex(2, 1)]);
-    EXPECT_TRUE(s.grid.pixelState[boxIndex(2, 10)]);
-    EXPECT_TRUE(s.grid.pixelState[boxIndex(8, 3)]);
+TEST_F(StrokeWidgets, NoLineAcrossALeaveOrAKeyChange) {
+    const auto& pixels = f.program.editor.grid.pixelState;
+    move(2, 1, Qt::ShiftModifier);
+    move(2, 20, Qt::ShiftModifier);  // outside the cell
+    move(2, 10, Qt::ShiftModifier);
+    move(8, 10, Qt::NoModifier);
+    move(8, 3, Qt::ShiftModifier);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), true), 3);
+    EXPECT_TRUE(inked(2, 1));
+    EXPECT_TRUE(inked(2, 10));
+    EXPECT_TRUE(inked(8, 3));
 }
 
 class DialogWidgets : public ::testing::Test {
-protected:
+  protected:
     WindowFixture f;
     FontParametersDialog dialog{f.program.editor, f.platform};
     FontParametersView view{dialog, &f.window};
