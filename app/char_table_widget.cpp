@@ -59,6 +59,9 @@ void CharTableWidget::paintEvent(QPaintEvent*) {
 
 void CharTableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    // A double-click arrives as press, release, press, double-click, release;
+    // only the release that ends it is not a click.
+    releaseEndsDoubleClick_ = false;
     pressedCell_ = cellAt(event->position().toPoint());
 }
 

@@ -1,7 +1,10 @@
 #include "app/program.h"
 
+#include "editor/character_table.h"
 #include "editor/erase_and_rollback.h"
+#include "editor/font_commands.h"
 #include "editor/glyph_shift.h"
+#include "editor/pixel_editing.h"
 #include "editor/scan_conversion.h"
 #include "fontfile/output_range.h"
 #include "fontfile/save_font.h"
@@ -17,7 +20,9 @@ void Program::load() { initMainWindow(editor, platform); }
 
 void Program::commandClicked(int command) {
     switch (command) {
+        case 1: createFont(); break;
         case 3: eraseGlyph(editor, platform); break;
+        case 4: clearFont(editor, platform); break;
         case 5: saveFont(editor, files, platform); break;
         case 6: shiftGlyphUp(editor); break;
         case 7: shiftGlyphDown(editor); break;
@@ -29,13 +34,24 @@ void Program::commandClicked(int command) {
     }
 }
 
-void Program::cellClicked(int) {}
-void Program::cellDoubleClicked(int) {}
-void Program::cellMouseMove(int cell) { editor.form1.text1[cell].pointer = Pointer::Arrow; }
-void Program::boxClicked(int) {}
-void Program::boxMouseMove(int, int) {}
+// The create sets the incomplete-font box unticked by code, which runs its click
+// handler when the box was ticked.
+void Program::createFont() {
+    const bool wasTicked = editor.form1.check2.checked;
+    createNewFont(editor, platform, form2);
+    if (wasTicked && !editor.form1.check2.checked) check2Changed(false);
+}
 
-void Program::check1Changed(bool checked) { editor.form1.check1.checked = checked; }
+void Program::cellClicked(int cell) { selectCharacter(editor, cell); }
+void Program::cellDoubleClicked(int cell) { markCopySource(editor, cell); }
+void Program::cellMouseMove(int cell) { showTableArrow(editor, cell); }
+void Program::boxClicked(int box) { togglePixel(editor, box); }
+void Program::boxMouseMove(int box, int keyState) { strokePixel(editor, box, keyState); }
+
+void Program::check1Changed(bool checked) {
+    editor.form1.check1.checked = checked;
+    toggleNegativeFont(editor);
+}
 void Program::check2Changed(bool checked) {
     editor.form1.check2.checked = checked;
     togglePartialRange(editor);

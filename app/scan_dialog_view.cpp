@@ -9,7 +9,6 @@
 #include <QScreen>
 
 #include "app/qt_platform.h"
-#include "app/scan_diagram.h"
 #include "app/scan_picture.h"
 
 namespace tsl {
@@ -79,19 +78,13 @@ void ScanDialogView::render() {
         options_[n]->setChecked(control.checked);
         options_[n]->setVisible(control.visible);
     }
-    image_->setPixmap(dialog_.picture ? scanPicture(dialog_.picture) : scanDiagram(selectedScan()));
+    image_->setPixmap(scanPicture(dialog_.picture));
     image_->setVisible(dialog_.image1.visible);
     ok_->setText(toQt(dialog_.command1.text));
     ok_->setStyleSheet(colourStyle("QPushButton", dialog_.command1.background));
     ok_->setVisible(dialog_.command1.visible);
 }
 
-int ScanDialogView::selectedScan() const {
-    for (int n = 0; n < 4; ++n) {
-        if (dialog_.option1[n].checked) return n;
-    }
-    return Vertical1;
-}
 
 void ScanDialogView::centreOnScreen() {
     if (QScreen* screen = QApplication::primaryScreen()) {

@@ -34,7 +34,6 @@ private:
     void buildWidgets();
     void centreOnScreen();
     // Without an illustration file the window draws the selected scan itself.
-    int selectedScan() const;
 
     ScanDialog& dialog_;
     std::array<QRadioButton*, 4> options_{};

@@ -107,6 +107,11 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
     const auto pixels = f.editor().grid.pixelState;
     QtPlatform qt;
     f.platform.form3Script.push_back([&qt](ScanDialog& dialog) { qt.showModal(dialog); });
+    // Each illustration file a picture of its own shade, so the test sees which one is shown.
+    f.platform.bitmaps = [](const std::string& path) {
+        const std::uint32_t shade = 0x202020u * static_cast<std::uint32_t>(path[path.size() - 5] - '0' + 1);
+        return std::optional<Picture>(Picture{213, 214, std::vector<std::uint32_t>(213 * 214, shade)});
+    };
 
     whenScanDialogShows([&f](ScanDialogView* view) {
         EXPECT_EQ(view->windowTitle(), QStringLiteral("Укажите требуемый вид развертки байтов"));
