@@ -9,7 +9,9 @@ namespace tsl {
 
 namespace {
 
-bool isVertical(int scan) { return scan == Vertical1 || scan == Vertical2; }
+bool isVertical(int scan) {
+    return scan == Vertical1 || scan == Vertical2;
+}
 
 bool inkAt(std::span<const std::uint8_t> glyph, int width, int scan, int row, int column) {
     const BitAddress address = bitOfPixel(scan, width, row, column);
@@ -100,10 +102,18 @@ bool edgeHasInk(std::span<const std::uint8_t> glyph, int width, int height, int 
         int row = n;
         int column = n;
         switch (direction) {
-            case ShiftDirection::Up: row = 0; break;
-            case ShiftDirection::Down: row = height - 1; break;
-            case ShiftDirection::Left: column = 0; break;
-            case ShiftDirection::Right: column = width - 1; break;
+            case ShiftDirection::Up:
+                row = 0;
+                break;
+            case ShiftDirection::Down:
+                row = height - 1;
+                break;
+            case ShiftDirection::Left:
+                column = 0;
+                break;
+            case ShiftDirection::Right:
+                column = width - 1;
+                break;
         }
         if (inkAt(glyph, width, scan, row, column)) return true;
     }

@@ -13,26 +13,40 @@ namespace tsl {
 
 namespace {
 
-std::string inQuotes(const std::string& path) { return "«" + path + "»"; }
+std::string inQuotes(const std::string& path) {
+    return "«" + path + "»";
+}
 
 // The user reads these in a Russian window: the C library's own words are English.
 std::string reason(int error) {
     switch (error) {
-        case ENOENT: return "файл или папка не найдены";
+        case ENOENT:
+            return "файл или папка не найдены";
         case EACCES:
-        case EPERM: return "нет доступа";
-        case ENOSPC: return "на диске нет места";
-        case EDQUOT: return "превышена дисковая квота";
-        case EROFS: return "диск доступен только для чтения";
-        case EISDIR: return "это папка";
-        case ENOTDIR: return "путь проходит не через папку";
-        case ENAMETOOLONG: return "слишком длинное имя";
+        case EPERM:
+            return "нет доступа";
+        case ENOSPC:
+            return "на диске нет места";
+        case EDQUOT:
+            return "превышена дисковая квота";
+        case EROFS:
+            return "диск доступен только для чтения";
+        case EISDIR:
+            return "это папка";
+        case ENOTDIR:
+            return "путь проходит не через папку";
+        case ENAMETOOLONG:
+            return "слишком длинное имя";
         case EMFILE:
-        case ENFILE: return "открыто слишком много файлов";
+        case ENFILE:
+            return "открыто слишком много файлов";
         case EBUSY:
-        case ETXTBSY: return "файл занят";
-        case EIO: return "ошибка ввода-вывода";
-        default: return "системная ошибка " + std::to_string(error);
+        case ETXTBSY:
+            return "файл занят";
+        case EIO:
+            return "ошибка ввода-вывода";
+        default:
+            return "системная ошибка " + std::to_string(error);
     }
 }
 
@@ -54,7 +68,9 @@ std::string replacedFile(const std::string& path) {
 
 }  // namespace
 
-DiskTextFiles::~DiskTextFiles() { closeAll(); }
+DiskTextFiles::~DiskTextFiles() {
+    closeAll();
+}
 
 int DiskTextFiles::freeFile() {
     int file = 1;
@@ -129,7 +145,8 @@ void DiskTextFiles::openReplacement(int file, const std::string& path) {
 
 DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
     auto it = open_.find(file);
-    if (it == open_.end()) throw FileFailure("Файл с номером " + std::to_string(file) + " не открыт.");
+    if (it == open_.end())
+        throw FileFailure("Файл с номером " + std::to_string(file) + " не открыт.");
     return it->second;
 }
 
@@ -139,7 +156,9 @@ int DiskTextFiles::peekChar(OpenFile& f) {
     return c;
 }
 
-bool DiskTextFiles::atEnd(int file) { return peekChar(require(file)) == EOF; }
+bool DiskTextFiles::atEnd(int file) {
+    return peekChar(require(file)) == EOF;
+}
 
 bool DiskTextFiles::readLineChars(OpenFile& f, BoundedLine& line, std::size_t most,
                                   std::size_t keep) {
@@ -263,6 +282,8 @@ void DiskTextFiles::closeAll() {
     }
 }
 
-bool DiskTextFiles::isOpen(int file) const { return open_.count(file) != 0; }
+bool DiskTextFiles::isOpen(int file) const {
+    return open_.count(file) != 0;
+}
 
 }  // namespace tsl

@@ -131,9 +131,12 @@ void leave(QWidget* box, Leave how) {
 
 std::string leaveName(Leave how) {
     switch (how) {
-        case Leave::Escape: return "Escape";
-        case Leave::CloseBox: return "CloseBox";
-        case Leave::Enter: return "Enter";
+        case Leave::Escape:
+            return "Escape";
+        case Leave::CloseBox:
+            return "CloseBox";
+        case Leave::Enter:
+            return "Enter";
     }
     return {};
 }
