@@ -12,7 +12,9 @@ namespace {
 constexpr int kColumns = 16;
 constexpr int kRows = 14;
 
-QColor toColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor toColor(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 }  // namespace
 
 CharTableWidget::CharTableWidget(const EditorState& state, QWidget* parent)
@@ -59,6 +61,9 @@ void CharTableWidget::paintEvent(QPaintEvent*) {
 
 void CharTableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    // A double-click arrives as press, release, press, double-click, release;
+    // only the release that ends it is not a click.
+    releaseEndsDoubleClick_ = false;
     pressedCell_ = cellAt(event->position().toPoint());
 }
 

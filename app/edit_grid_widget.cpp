@@ -2,15 +2,19 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include "app/program.h"
 
 namespace tsl {
 
 int keyStateOf(Qt::KeyboardModifiers modifiers) {
     int keys = 0;
-    if (modifiers & Qt::ShiftModifier) keys += 1;
-    if (modifiers & Qt::ControlModifier) keys += 2;
-    if (modifiers & Qt::AltModifier) keys += 4;
+    if (modifiers & Qt::ShiftModifier) keys += KeyShift;
+    if (modifiers & Qt::ControlModifier) keys += KeyCtrl;
+    if (modifiers & Qt::AltModifier) keys += KeyAlt;
     return keys;
 }
 
@@ -39,6 +43,24 @@ int EditGridWidget::boxAt(QPoint point) const {
     return row * kGridSide + column;
 }
 
+std::vector<int> EditGridWidget::boxesBetween(QPoint from, QPoint to) const {
+    const int first = boxAt(from);
+    const int last = boxAt(to);
+    // Half a pixel per step cannot step over a box: boxes are wider than a pixel.
+    const int steps = 2 * std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    std::vector<int> passed;
+    for (int step = 1; step < steps; ++step) {
+        const double t = static_cast<double>(step) / steps;
+        const QPoint point(static_cast<int>(std::floor(from.x() + t * (to.x() - from.x()))),
+                           static_cast<int>(std::floor(from.y() + t * (to.y() - from.y()))));
+        const int box = boxAt(point);
+        if (box < 0 || box == first || box == last) continue;
+        if (!passed.empty() && passed.back() == box) continue;
+        passed.push_back(box);
+    }
+    return passed;
+}
+
 void EditGridWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int box = 0; box < kGridBoxes; ++box) {
@@ -52,11 +74,16 @@ void EditGridWidget::paintEvent(QPaintEvent*) {
 }
 
 void EditGridWidget::mousePressEvent(QMouseEvent* event) {
+    forgetStrokePoint();
     if (event->button() != Qt::LeftButton) return;
+    // A double-click arrives as press, release, press, double-click, release;
+    // only the release that ends it is not a click.
+    releaseEndsDoubleClick_ = false;
     pressedBox_ = boxAt(event->position().toPoint());
 }
 
 void EditGridWidget::mouseReleaseEvent(QMouseEvent* event) {
+    forgetStrokePoint();
     if (event->button() != Qt::LeftButton) return;
     const int box = boxAt(event->position().toPoint());
     const bool endsDoubleClick = releaseEndsDoubleClick_;
@@ -74,8 +101,26 @@ void EditGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void EditGridWidget::mouseMoveEvent(QMouseEvent* event) {
-    const int box = boxAt(event->position().toPoint());
-    if (box >= 0) emit boxMouseMove(box, keyStateOf(event->modifiers()));
+    const QPoint point = event->position().toPoint();
+    const int box = boxAt(point);
+    const int keys = keyStateOf(event->modifiers());
+    if (box < 0 || !state_.grid.boxVisible[box]) {
+        forgetStrokePoint();
+        if (box >= 0) emit boxMouseMove(box, keys);
+        return;
+    }
+    const bool strokeKeys = keys == KeyShift || keys == KeyCtrl;
+    if (strokePoint_ && strokeKeys && keys == strokeKeys_) {
+        for (int passed : boxesBetween(*strokePoint_, point)) emit boxMouseMove(passed, keys);
+    }
+    strokePoint_ = point;
+    strokeKeys_ = keys;
+    emit boxMouseMove(box, keys);
+}
+
+void EditGridWidget::leaveEvent(QEvent* event) {
+    forgetStrokePoint();
+    QWidget::leaveEvent(event);
 }
 
 }  // namespace tsl

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "editor/editor_state.h"
 
@@ -11,7 +13,7 @@ namespace tsl {
 // their borders.
 class EditGridWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr double kPitchX = 180.0 / 15.0;
     static constexpr double kPitchY = 172.0 / 15.0;
     static constexpr double kBoxSide = 192.0 / 15.0;
@@ -20,20 +22,32 @@ public:
 
     int boxAt(QPoint point) const;
     QRect boxRect(int box) const;
+    // The boxes a straight line from one point to another passes, in order, each
+    // once, without the boxes of its two ends.
+    std::vector<int> boxesBetween(QPoint from, QPoint to) const;
 
-signals:
+  signals:
     void boxClicked(int box);
     void boxMouseMove(int box, int keyState);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
-private:
+  private:
+    // Qt merges fast mouse moves, while a stroke must change every box it passes:
+    // the boxes between two moves inside the cell with the same stroke keys are
+    // moved over too. A new line starts after the pointer has left the cell, the
+    // keys have changed or a click.
+    void forgetStrokePoint() { strokePoint_.reset(); }
+
     const EditorState& state_;
+    std::optional<QPoint> strokePoint_;
+    int strokeKeys_ = 0;
     int pressedBox_ = -1;
     bool releaseEndsDoubleClick_ = false;
 };

@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -21,18 +24,20 @@ QString toQt(const std::string& text) {
     return result;
 }
 
-std::string fromQt(const QString& text) { return text.toStdString(); }
+std::string fromQt(const QString& text) {
+    return text.toStdString();
+}
 
 namespace {
 
 // A box that only its buttons can answer, unless it has a Cancel button, which
 // Escape and the close box then press.
 class AnswerBox : public QMessageBox {
-public:
+  public:
     explicit AnswerBox(QWidget* parent, bool dismissable)
         : QMessageBox(parent), dismissable_(dismissable) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && !dismissable_) {
             event->accept();
@@ -48,7 +53,7 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
-private:
+  private:
     bool dismissable_;
 };
 
@@ -59,11 +64,54 @@ QString nameFilter(const FileFilter& filter) {
     return description + QLatin1Char('(') + pattern + QLatin1Char(')');
 }
 
+// "1 байт", "2 байта", "5 байт": the toolkit's own word does not agree with the number.
+QString byteCountText(qint64 bytes) {
+    const qint64 lastTwo = bytes % 100;
+    const qint64 last = bytes % 10;
+    const bool paucal = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+    return QString::number(bytes) + (paucal ? QStringLiteral(" байта") : QStringLiteral(" байт"));
+}
+
+// The file list's size, type and date columns in Russian. The toolkit writes sizes and
+// dates in the system's locale, whatever the program's, and its Russian translation
+// has no word for a folder or a drive.
+class RussianFileColumns : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files != nullptr) {
+            const QModelIndex source = mapToSource(index);
+            switch (index.column()) {
+                case SizeColumn:
+                    return files->isDir(source) ? QString() : sizeText(files->size(source));
+                case TypeColumn:
+                    if (files->fileInfo(source).isRoot()) return QStringLiteral("Диск");
+                    if (files->isDir(source)) return QStringLiteral("Папка");
+                    break;
+                case DateColumn:
+                    return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+  private:
+    enum { SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
+
+    static QString sizeText(qint64 bytes) {
+        if (bytes < 1024) return byteCountText(bytes);
+        return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          bool save) {
     QFileDialog dialog(parent, toQt(request.title), toQt(request.initialFolder));
     // Qt's own dialog follows the program's translation; a native one would not.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new RussianFileColumns(&dialog));
     QStringList filters;
     for (const FileFilter& filter : request.filters) filters << nameFilter(filter);
     dialog.setNameFilters(filters);
@@ -83,17 +131,16 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
 
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() {
-    if (translator_) QCoreApplication::removeTranslator(translator_.get());
-}
-
-void QtPlatform::installTranslations() {
-    auto translator = std::make_unique<QTranslator>();
+void QtPlatform::installRussian() {
+    // The file kinds of the file dialog's type column follow the program's locale, and
+    // so does every number or date the toolkit writes in it rather than the system's.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
     }
 }
 
@@ -105,9 +152,15 @@ int QtPlatform::messageBox(const MessageBoxRequest& request) {
                                              : toQt(request.title));
     box.setText(toQt(request.text));
     switch (request.icon) {
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
     }
     QPushButton* first = nullptr;
     QPushButton* yes = nullptr;
@@ -187,7 +240,8 @@ std::optional<Picture> QtPlatform::loadBitmap(const std::string& path) {
     picture.height = image.height();
     picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
+        for (int x = 0; x < image.width(); ++x)
+            picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
     }
     return picture;
 }

@@ -1,23 +1,20 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 
 #include "platform/platform.h"
 #include "platform/text_files.h"
-
-class QTranslator;
 
 namespace tsl {
 
 // The desktop services on Qt.
 class QtPlatform : public Platform {
-public:
-    QtPlatform();
-    ~QtPlatform() override;
+  public:
+    // Qt's own words (file dialogs and their questions, standard buttons), numbers and
+    // dates in Russian, whatever the system locale. Once per application, before the
+    // first window: the translation lives as long as the application does.
+    static void installRussian();
 
-    // Qt's own words (file dialogs, standard buttons) in Russian, whatever the locale.
-    void installTranslations();
     void setMainWindow(QWidget* window) { mainWindow_ = window; }
     QWidget* mainWindow() const { return mainWindow_; }
 
@@ -32,10 +29,9 @@ public:
     std::optional<Picture> loadBitmap(const std::string& path) override;
     TextFiles& files() override { return files_; }
 
-private:
+  private:
     QWidget* mainWindow_ = nullptr;
     DiskTextFiles files_;
-    std::unique_ptr<QTranslator> translator_;
     bool hourglass_ = false;
 };
 

@@ -27,6 +27,7 @@ void applyProgramLook() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(9);
     QApplication::setFont(font);
+    QtPlatform::installRussian();
 }
 
 int runTessaline(int argc, char** argv, Build build) {
@@ -41,7 +42,6 @@ int runTessaline(int argc, char** argv, Build build) {
     QApplication application(argc, argv);
     applyProgramLook();
     QtPlatform platform;
-    platform.installTranslations();
     Program program(build, platform);
     MainWindowView window(program);
     platform.setMainWindow(&window);

@@ -6,7 +6,8 @@ namespace tsl {
 
 int runTessaline(int argc, char** argv, Build build);
 
-// The program's fonts, the same in the program and in its widget tests.
+// The program's fonts and the toolkit's Russian words, the same in the program and in
+// its widget tests.
 void applyProgramLook();
 
 }  // namespace tsl

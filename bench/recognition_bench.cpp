@@ -17,19 +17,22 @@ namespace {
 
 // Only the files and the program folder are asked for during a recognition.
 class BenchPlatform : public Platform {
-public:
+  public:
     int messageBox(const MessageBoxRequest&) override { return AnswerOk; }
     std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }
     void showModal(FontParametersDialog&) override {}
     void showModal(ScanDialog&) override {}
     void setMainPointer(Pointer) override {}
-    std::string programFolder() override { return TESSALINE_BIN_DIR; }
+    // The build places Model/ beside its programs, this one included.
+    std::string programFolder() override {
+        return std::filesystem::canonical("/proc/self/exe").parent_path().string();
+    }
     std::string currentFolder() override { return "."; }
     std::optional<Picture> loadBitmap(const std::string&) override { return {}; }
     TextFiles& files() override { return files_; }
 
-private:
+  private:
     DiskTextFiles files_;
 };
 
@@ -40,8 +43,8 @@ std::string fullFontFile() {
     for (int s = 0; s < 224; ++s) {
         for (int row = 0; row < 24; ++row) {
             for (int column = 0; column < 24; ++column) {
-                const bool ink = row == 0 || row == 23 || column == 0 || column == (s % 24) ||
-                                 row == column;
+                const bool ink =
+                    row == 0 || row == 23 || column == 0 || column == (s % 24) || row == column;
                 if (!ink) continue;
                 const BitAddress a = bitOfPixel(Horizontal2, 24, row, column);
                 bytes[s * 72 + a.byte] |= static_cast<std::uint8_t>(1 << a.bit);

@@ -1,10 +1,75 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "platform/platform.h"
+
 namespace tsl {
 
-// The font parameters dialog as data and handlers; the widgets only render it.
-class FontParametersDialog {
-public:
+// The controls of the dialog, by their names.
+struct FontParametersControls {
+    Control label3, combo1, check1, label19, image1, command1, command2;
+    std::array<Control, 4> option1{};  // index = the scan; `checked` = selected
+    std::vector<std::string> combo1List;
+    // The illustration shown in Image1; nothing: the built-in picture.
+    std::optional<Picture> picture;
+    Pointer pointer = Pointer::Normal;
 };
+
+// The font parameters dialog as data and handlers; the widgets only render it.
+// It collects the choices while open and applies them to the font only on OK.
+// It may exist hidden: the import sets its option and its negative box after a
+// load, and the next showing shows it as it was left.
+class FontParametersDialog {
+  public:
+    // Creating the dialog runs its load handler.
+    FontParametersDialog(EditorState& editor, Platform& platform);
+
+    const FontParametersControls& controls() const { return form_; }
+    // OK or Cancel has closed the dialog, which ends its existence.
+    bool closed() const { return closed_; }
+
+    // Typing into the combo's text runs no handler.
+    void typeFormatText(const std::string& text) { form_.combo1.text = text; }
+    // An item of the combo's list is picked, by the mouse or by the arrow keys.
+    void pickFormatItem(int index);
+
+    void chooseCellFormat();
+    // Check1 takes the value and its click handler runs.
+    void toggleNegativeChoice(bool ticked);
+    // Option i is selected, also when it already is.
+    void chooseScanOption(int option);
+    void acceptFontParameters();
+    void cancelFontParameters();
+    // Every close but OK and Cancel is refused: returns true, the close is cancelled.
+    bool refuseFontParametersClose() { return true; }
+
+  private:
+    void openFontParameters();
+    void showMainWindowControls();
+
+    EditorState& editor_;
+    Platform& platform_;
+    FontParametersControls form_;
+    std::optional<CellFormat> chosenFormat_;
+    bool negative_ = false;
+    bool closed_ = false;
+};
+
+// The dialog as the toolkit gives it: setting it from outside creates it hidden
+// when it does not exist.
+FontParametersDialog& fontParametersDialog(std::unique_ptr<FontParametersDialog>& form2,
+                                           EditorState& editor, Platform& platform);
+
+// Shows the dialog modally, creating it when it does not exist, and ends its
+// existence when OK or Cancel has closed it. The opener sets `dialogState` before
+// and reads it after: "end" means cancelled.
+void showFontParameters(std::unique_ptr<FontParametersDialog>& form2, EditorState& editor,
+                        Platform& platform);
 
 }  // namespace tsl

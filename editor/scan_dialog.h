@@ -1,10 +1,45 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
+#include "editor/control.h"
+#include "editor/font_image.h"
+#include "platform/platform.h"
+
 namespace tsl {
 
-// The scan dialog as data and handlers; the widgets only render it.
+// The scan dialog as data and handlers; the widgets only render it. It is made
+// afresh for every opening: the constructor is its opening, and OK ends it.
 class ScanDialog {
-public:
+  public:
+    static constexpr const char* kCaption = "Укажите требуемый вид развертки байтов";
+
+    // Offers the scans the cell format allows and selects the active one.
+    ScanDialog(FontParameters& font, Platform& platform);
+
+    // An option is selected, by a click or by code, also when it already is:
+    // shows its illustration and makes it the chosen scan.
+    void chooseOption(int option);
+    // The OK button; chosenScan and scanName then hold the selected option.
+    void accept();
+    // Only OK closes the dialog: the close box, the window menu and Escape are
+    // refused until then.
+    bool accepted() const { return accepted_; }
+
+    // Option1(0..3), indexed by ScanMode.
+    std::array<Control, 4> option1{};
+    Control image1;
+    // The illustration file Image1 shows; nothing while none could be read, and
+    // the window then draws the selected scan itself.
+    std::optional<Picture> picture;
+    Control command1;
+
+  private:
+    FontParameters& font_;
+    Platform& platform_;
+    bool accepted_ = false;
 };
 
 }  // namespace tsl

@@ -9,7 +9,9 @@ namespace tsl {
 
 namespace {
 
-std::uint8_t bitOf(std::uint8_t byte, int bit) { return (byte >> bit) & 1; }
+std::uint8_t bitOf(std::uint8_t byte, int bit) {
+    return (byte >> bit) & 1;
+}
 
 // Bit 7 first; the digits are the byte's bits 7 down to 0.
 std::string msbFirstText(std::uint8_t byte) {
@@ -62,7 +64,8 @@ void decodeHorizontal(GlyphGrid& grid, const std::uint8_t* bytes, int cellWidth,
         for (int k = 0; k < rowBytes; ++k) {
             const std::uint8_t byte = bytes[y * rowBytes + k];
             for (int n = 0; n < 8; ++n) {
-                grid[8 * k + n][y] = static_cast<std::uint8_t>(((byte >> (leftIsBit7 ? 7 - n : n)) & 1) ^ flip);
+                grid[8 * k + n][y] =
+                    static_cast<std::uint8_t>(((byte >> (leftIsBit7 ? 7 - n : n)) & 1) ^ flip);
             }
         }
     }
@@ -72,12 +75,13 @@ void decodeHorizontal(GlyphGrid& grid, const std::uint8_t* bytes, int cellWidth,
 // until column 0 does, is one move by the empty margin on each side.
 void alignBottomLeft(GlyphGrid& grid, int cellWidth, int cellHeight) {
     int lowestRow = -1;
-    int leftmostColumn = cellWidth;
+    int leftmostColumn = -1;
     for (int x = 0; x < cellWidth; ++x) {
-        for (int y = 0; y < cellHeight; ++y) {
+        for (int y = cellHeight - 1; y > lowestRow; --y) {
             if (grid[x][y] != 1) continue;
-            if (y > lowestRow) lowestRow = y;
-            if (x < leftmostColumn) leftmostColumn = x;
+            lowestRow = y;
+            if (leftmostColumn < 0) leftmostColumn = x;
+            break;
         }
     }
     if (lowestRow < 0) return;
@@ -85,10 +89,12 @@ void alignBottomLeft(GlyphGrid& grid, int cellWidth, int cellHeight) {
     const int left = leftmostColumn;
     if (down == 0 && left == 0) return;
     for (int x = 0; x < cellWidth; ++x) {
-        for (int y = cellHeight - 1; y >= 0; --y) {
-            const int fromX = x + left;
-            const int fromY = y - down;
-            grid[x][y] = fromX < cellWidth && fromY >= 0 ? grid[fromX][fromY] : 0;
+        std::uint8_t* column = grid[x].data();
+        if (x + left < cellWidth) {
+            std::memmove(column + down, grid[x + left].data(), cellHeight - down);
+            std::memset(column, 0, down);
+        } else {
+            std::memset(column, 0, cellHeight);
         }
     }
 }
@@ -117,12 +123,18 @@ void decodeTestGlyph(GlyphGrid& testGrid, int charIndex, int bytesPerChar, int c
     // A negative hypothesis inverts each cell as it is stored, before the move.
     const std::uint8_t flip = positive ? 0 : 1;
     switch (scan) {
-        case Vertical1: decodeVertical<true>(testGrid, bytes, bytesPerChar, cellWidth, flip); break;
-        case Vertical2: decodeVertical<false>(testGrid, bytes, bytesPerChar, cellWidth, flip); break;
+        case Vertical1:
+            decodeVertical<true>(testGrid, bytes, bytesPerChar, cellWidth, flip);
+            break;
+        case Vertical2:
+            decodeVertical<false>(testGrid, bytes, bytesPerChar, cellWidth, flip);
+            break;
         case Horizontal1:
             decodeHorizontal<true>(testGrid, bytes, cellWidth, cellHeight, flip);
             break;
-        default: decodeHorizontal<false>(testGrid, bytes, cellWidth, cellHeight, flip); break;
+        default:
+            decodeHorizontal<false>(testGrid, bytes, cellWidth, cellHeight, flip);
+            break;
     }
     alignBottomLeft(testGrid, cellWidth, cellHeight);
 }

@@ -26,7 +26,9 @@ std::optional<long long> digitsValue(std::string_view digits, int base) {
     return value;
 }
 
-std::string quoted(const std::string& path) { return "«" + path + "»"; }
+std::string quoted(const std::string& path) {
+    return "«" + path + "»";
+}
 
 }  // namespace
 

@@ -27,9 +27,14 @@ struct Hypothesis {
 };
 constexpr std::array<Hypothesis, 4> kVerticalHypotheses{
     {{Vertical1, true}, {Vertical2, true}, {Vertical1, false}, {Vertical2, false}}};
-constexpr std::array<Hypothesis, 8> kAllHypotheses{
-    {{Vertical1, true}, {Vertical2, true}, {Horizontal1, true}, {Horizontal2, true},
-     {Vertical1, false}, {Vertical2, false}, {Horizontal1, false}, {Horizontal2, false}}};
+constexpr std::array<Hypothesis, 8> kAllHypotheses{{{Vertical1, true},
+                                                    {Vertical2, true},
+                                                    {Horizontal1, true},
+                                                    {Horizontal2, true},
+                                                    {Vertical1, false},
+                                                    {Vertical2, false},
+                                                    {Horizontal1, false},
+                                                    {Horizontal2, false}}};
 
 void sortDescending(float* s) {
     for (int pass = 0; pass < 3; ++pass) {
@@ -68,8 +73,8 @@ int parseFile(EditorState& editor, FontFileState& files, Platform& platform) {
     textFiles.openInput(file, files.importPathCopy);
     int count = 0;
     parseDataLines(files.importAbort, files.importPathCopy, count, file, editor.font.positiveFont,
-                   editor.font.formatText, {files.importBytes, editor.fontImage, files.lastDataIndex},
-                   platform);
+                   editor.font.formatText,
+                   {files.importBytes, editor.fontImage, files.lastDataIndex}, platform);
     textFiles.closeAll();
     return file;
 }
@@ -147,8 +152,7 @@ float variantScore(const GlyphGrid& testGrid, const GlyphGrid& modelGrid, int ce
     const int cellPixels = cellWidth * cellHeight;
     if (modelInk > 0 && (testInk == 0 || testInk == cellPixels)) return 0.0f;
     const int matchSum = cellPixels - 3 * differing;
-    const float score =
-        static_cast<float>(static_cast<double>(matchSum) / cellHeight / cellWidth);
+    const float score = static_cast<float>(static_cast<double>(matchSum) / cellHeight / cellWidth);
     return score < 0.0f ? 0.0f : score;
 }
 

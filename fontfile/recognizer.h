@@ -22,7 +22,9 @@ inline constexpr float kGroupThreshold = 0.18f;
 enum TestGroup : int { Signs, Digits, Latin, CyrillicInPlace, CyrillicAtStart };
 
 // Hypothesis number: 2 x scan, + 1 for a negative font.
-inline int hypothesisNumber(int scan, bool positive) { return 2 * scan + (positive ? 0 : 1); }
+inline int hypothesisNumber(int scan, bool positive) {
+    return 2 * scan + (positive ? 0 : 1);
+}
 
 // The file character and the reference glyph that score into a slot 0..19.
 struct SlotPair {

@@ -22,14 +22,18 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool isCommentChar(char c) { return c == '\'' || c == ';' || c == '/'; }
+bool isCommentChar(char c) {
+    return c == '\'' || c == ';' || c == '/';
+}
 
 ParsedItem fromDigits(char high, char low) {
     if (!isHexDigit(high) || !isHexDigit(low)) return {ItemKind::NotHex};
     return {ItemKind::Byte, static_cast<std::uint8_t>(hexValue(high) * 16 + hexValue(low))};
 }
 
-bool endsWithH(std::string_view item) { return item.back() == 'h' || item.back() == 'H'; }
+bool endsWithH(std::string_view item) {
+    return item.back() == 'h' || item.back() == 'H';
+}
 
 bool skippedWhole(std::string_view head, std::size_t length) {
     if (length == 0 || (length == 1 && head == " ")) return true;
@@ -106,13 +110,18 @@ void parseDataLines(std::uint8_t& abortFlag, const std::string& path, int& count
     FontImage& target = mode == kAutoMode ? buffers.importBytes : buffers.fontImage;
     count = 0;
     while (!files.atEnd(file)) {
-        const BoundedLine line = files.readBoundedLine(file, kLongestLine + 1);
-        if (line.text.substr(0, 2) == "/*") {
+        BoundedLine line = files.readLineHead(file, kLongestLine);
+        const bool opensBlock = line.text.substr(0, 2) == "/*";
+        const bool skipped = opensBlock || skippedWhole(line.text, line.length);
+        // Only a skipped line is read through: a block needs its last two
+        // characters, while an overlong data line fails before its end is read.
+        if (skipped) files.finishLine(file, line);
+        if (opensBlock) {
             skipBlock(files, file, line);
             continue;
         }
-        if (skippedWhole(line.text, line.length)) continue;
-        if (line.length > kLongestLine) {
+        if (skipped) continue;
+        if (line.cut || line.length > kLongestLine) {
             throw FileFailure("Строка файла «" + path + "» длиннее " +
                               std::to_string(kLongestLine) + " символов.");
         }

@@ -2,35 +2,57 @@
 
 namespace tsl {
 
-std::string sourceItem(std::uint8_t value, const ItemNotation& notation) {
+namespace {
+
+void appendItem(std::string& out, std::uint8_t value, const ItemNotation& notation) {
     static const char* const digits = "0123456789ABCDEF";
-    std::string hex{digits[value >> 4], digits[value & 0x0F]};
-    if (notation.hexSuffix) {
-        // Kept from the first release: the extra "0" starts at 9Ah, not at A0h.
-        return (value > 0x99 ? "0" : "") + hex + "h";
-    }
-    return notation.prefix + hex;
+    // Kept from the first release: the extra "0" starts at 9Ah, not at A0h.
+    if (notation.hexSuffix && value > 0x99) out += '0';
+    if (!notation.hexSuffix) out += notation.prefix;
+    out += digits[value >> 4];
+    out += digits[value & 0x0F];
+    if (notation.hexSuffix) out += 'h';
 }
 
-int itemsPerLine(int bytesPerChar) { return bytesPerChar == 6 || bytesPerChar == 12 ? 6 : 8; }
+}  // namespace
+
+std::string sourceItem(std::uint8_t value, const ItemNotation& notation) {
+    std::string item;
+    appendItem(item, value, notation);
+    return item;
+}
+
+int itemsPerLine(int bytesPerChar) {
+    return bytesPerChar == 6 || bytesPerChar == 12 ? 6 : 8;
+}
+
+std::vector<std::string> fontSourceLines(const std::uint8_t* bytes, int count, int perLine,
+                                         const std::string& linePrefix,
+                                         const ItemNotation& notation, bool complement) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count / perLine + 1));
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t value = complement ? static_cast<std::uint8_t>(~bytes[i]) : bytes[i];
+        const int position = i % perLine;
+        if (position == 0) {
+            lines.push_back(linePrefix);
+        } else {
+            lines.back() += ',';
+        }
+        appendItem(lines.back(), value, notation);
+    }
+    return lines;
+}
 
 std::string fontSourceText(const std::uint8_t* bytes, int count, int perLine,
                            const std::string& linePrefix, const ItemNotation& notation,
                            bool complement) {
     std::string text;
-    text.reserve(static_cast<std::size_t>(count) * 6 + 64);
-    int position = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t value = complement ? static_cast<std::uint8_t>(~bytes[i]) : bytes[i];
-        if (position == 0) text += linePrefix;
-        text += sourceItem(value, notation);
-        if (position < perLine - 1) {
-            text += ',';
-            ++position;
-        } else {
-            text += "\r\n";
-            position = 0;
-        }
+    text.reserve(static_cast<std::size_t>(count) * 6);
+    for (const std::string& line :
+         fontSourceLines(bytes, count, perLine, linePrefix, notation, complement)) {
+        text += line;
+        text += "\r\n";
     }
     return text;
 }

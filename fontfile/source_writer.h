@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tsl {
 
@@ -28,8 +29,14 @@ int itemsPerLine(int bytesPerChar);
 //   .db 0x00,0x18,0x3C,0x66,0x7E,0x66,0x66,0xC3<CR><LF>
 // and without a prefix in the "NNh" notation:
 //   00h,18h,3Ch,66h,7Eh,66h,66h,0C3h<CR><LF>
+// `count` is a whole number of lines in every save.
 std::string fontSourceText(const std::uint8_t* bytes, int count, int perLine,
                            const std::string& linePrefix, const ItemNotation& notation,
                            bool complement);
+
+// The same lines without their line ends, for writing one line at a time.
+std::vector<std::string> fontSourceLines(const std::uint8_t* bytes, int count, int perLine,
+                                         const std::string& linePrefix,
+                                         const ItemNotation& notation, bool complement);
 
 }  // namespace tsl

@@ -10,30 +10,45 @@ namespace tsl {
 
 // A failure of a file operation, carrying a description for the user.
 class FileFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // One line as read, never holding more than `kept` characters of it in memory,
 // while still telling its full length and its last two characters.
 struct BoundedLine {
-    std::string text;      // the first characters of the line, at most the limit asked for
+    std::string text;        // the first characters of the line, at most the limit asked for
     std::size_t length = 0;  // the full length of the line
-    std::string lastTwo;   // the line's last two characters (fewer for a shorter line)
+    std::string lastTwo;     // the line's last two characters (fewer for a shorter line)
+    bool cut = false;        // readLineHead stopped inside the line: the rest is unread
 };
 
 // Sequential text files by file number. A line ends at CR LF or at a lone CR;
 // a lone LF is an ordinary character. Reading past the end and a file that
 // cannot be opened are failures.
 class TextFiles {
-public:
+  public:
     virtual ~TextFiles() = default;
 
     virtual int freeFile() = 0;
     virtual void openInput(int file, const std::string& path) = 0;
     virtual void openOutput(int file, const std::string& path) = 0;
+    // Opens a replacement of the file at `path`: whatever is written goes in
+    // place of the file's earlier content only when close(file) succeeds, and
+    // closeAll() before that leaves the earlier file as it was. Where no
+    // replacement can be made, the file itself is written as openOutput does.
+    virtual void openReplacement(int file, const std::string& path) { openOutput(file, path); }
     virtual bool atEnd(int file) = 0;
     virtual BoundedLine readBoundedLine(int file, std::size_t keep) = 0;
+    // At most `keep` characters of the next line; a longer line is cut there and
+    // the rest left unread, so a line refused for its length is not read through.
+    // `length` and `lastTwo` then tell only what was read.
+    virtual BoundedLine readLineHead(int file, std::size_t keep) {
+        return readBoundedLine(file, keep);
+    }
+    // Reads on to the end of a line that readLineHead cut, bringing its length
+    // and last two characters up to date.
+    virtual void finishLine(int /*file*/, BoundedLine& /*line*/) {}
     // A field ends at a comma or a line end; blanks around it are removed.
     virtual std::string readField(int file) = 0;
     virtual void write(int file, const std::string& text, bool lineEnd) = 0;
@@ -46,30 +61,43 @@ public:
 
 // Text files on the local file system.
 class DiskTextFiles : public TextFiles {
-public:
+  public:
     ~DiskTextFiles() override;
 
     int freeFile() override;
     void openInput(int file, const std::string& path) override;
     void openOutput(int file, const std::string& path) override;
+    // Writes a temporary file beside the target and renames it over the target
+    // on close, with the target's permissions. A target that is not a regular
+    // file, or a folder where no file can be made, is written directly.
+    void openReplacement(int file, const std::string& path) override;
     bool atEnd(int file) override;
     BoundedLine readBoundedLine(int file, std::size_t keep) override;
+    BoundedLine readLineHead(int file, std::size_t keep) override;
+    void finishLine(int file, BoundedLine& line) override;
     std::string readField(int file) override;
     void write(int file, const std::string& text, bool lineEnd) override;
     void close(int file) override;
     void closeAll() override;
     bool isOpen(int file) const override;
 
-protected:
+  protected:
     struct OpenFile {
         std::FILE* handle = nullptr;
         std::string path;
         bool output = false;
+        std::string temporary;  // a replacement's own file, renamed over `target` on close
+        std::string target;
     };
     OpenFile& require(int file);
+    // A new, empty file beside `target`, or -1 when the folder takes none.
+    virtual int createTemporaryBeside(const std::string& target, std::string& temporary);
     int peekChar(OpenFile& f);
+    // Adds characters to `line` up to the line end, or until `most` more were read;
+    // true when the line end (or the end of the file) was reached.
+    bool readLineChars(OpenFile& f, BoundedLine& line, std::size_t most, std::size_t keep);
 
-private:
+  private:
     std::map<int, OpenFile> open_;
 };
 

@@ -25,7 +25,7 @@
 #include "fontfile/fontfile_state.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_writer.h"
-#include "support/glyph_pictures.h"
+#include "support/recognition_support.h"
 #include "support/scripted_platform.h"
 
 namespace tsl {
@@ -88,8 +88,10 @@ std::string sourceText(const Typeface& face, const Case& c, int variation) {
         const std::vector<std::uint8_t> glyph = encodeGlyph(face.glyphs[s], c.scan);
         bytes.insert(bytes.end(), glyph.begin(), glyph.end());
     }
-    static const std::pair<const char*, ItemNotation> settings[] = {
-        {"Data ", {"&h", false}}, {".db ", {"0x", false}}, {"", {"", true}}, {".db ", {"$", false}}};
+    static const std::pair<const char*, ItemNotation> settings[] = {{"Data ", {"&h", false}},
+                                                                    {".db ", {"0x", false}},
+                                                                    {"", {"", true}},
+                                                                    {".db ", {"$", false}}};
     const auto& setting = settings[variation % 4];
     return fontSourceText(bytes.data(), static_cast<int>(bytes.size()),
                           itemsPerLine(face.width * face.height / 8), setting.first, setting.second,
@@ -133,7 +135,8 @@ std::string groupScores(const FontFileState& files, const CellFormat& format, in
     std::ostringstream text;
     text.precision(3);
     for (int slot = 0; slot < 20; ++slot) {
-        text << files.scoreTable[slot][hypothesis][format.formatNumber] << (slot % 4 == 3 ? " | " : " ");
+        text << files.scoreTable[slot][hypothesis][format.formatNumber]
+             << (slot % 4 == 3 ? " | " : " ");
     }
     for (int slot = kGroupSlot; slot <= kBestSlot; ++slot) {
         text << files.scoreTable[slot][hypothesis][format.formatNumber] << " ";
@@ -199,13 +202,12 @@ int run(int argc, char** argv) {
                     files.importPathCopy = sourcePath;
                     recognizeFontParameters(editor, files, platform);
                     const int verdict = range == CyrillicAlone ? IncompleteCyrillic : FullSet;
-                    const bool ok = editor.paramsKnown && editor.font.cellWidth == face.width &&
-                                    editor.font.cellHeight == face.height &&
-                                    editor.font.chosenScan == scan &&
-                                    editor.font.positiveFont == positive &&
-                                    files.charsetVerdict == verdict;
-                    const std::string row = format + "  " + scanShort(scan) +
-                                            (positive ? "  positive" : "  negative");
+                    const bool ok =
+                        editor.paramsKnown && editor.font.cellWidth == face.width &&
+                        editor.font.cellHeight == face.height && editor.font.chosenScan == scan &&
+                        editor.font.positiveFont == positive && files.charsetVerdict == verdict;
+                    const std::string row =
+                        format + "  " + scanShort(scan) + (positive ? "  positive" : "  negative");
                     byRow[row].add(ok);
                     byRowRange[row][range].add(ok);
                     byFormat[format].add(ok);
@@ -218,21 +220,19 @@ int run(int argc, char** argv) {
                                            : editor.font.cellWidth != face.width ||
                                                    editor.font.cellHeight != face.height
                                                ? "wrong cell format"
-                                           : editor.font.chosenScan != scan ? "wrong scan"
-                                           : editor.font.positiveFont != positive
-                                               ? "wrong polarity"
-                                               : "wrong verdict";
-                        const float truth =
-                            files.scoreTable[kBestSlot][hypothesisNumber(scan, positive)]
-                                            [cellFormatByText(format)->formatNumber];
+                                           : editor.font.chosenScan != scan       ? "wrong scan"
+                                           : editor.font.positiveFont != positive ? "wrong polarity"
+                                                                                  : "wrong verdict";
+                        const float truth = files.scoreTable[kBestSlot][hypothesisNumber(
+                            scan, positive)][cellFormatByText(format)->formatNumber];
                         if (editor.paramsKnown && truth == chooseWinner(files).bestTotal) {
                             kind += ", tied with the right one";
                         }
                         ++failureKinds[kind];
                         if (listFailures) {
                             std::cout << "miss: " << face.name << " " << row << " "
-                                      << kRangeNames[range] << " -> "
-                                      << outcomeText(editor, files) << "\n"
+                                      << kRangeNames[range] << " -> " << outcomeText(editor, files)
+                                      << "\n"
                                       << "  expected: "
                                       << groupScores(files, *cellFormatByText(format),
                                                      hypothesisNumber(scan, positive))
@@ -249,8 +249,7 @@ int run(int argc, char** argv) {
     for (const auto& [row, tally] : byRow) {
         const auto& ranges = byRowRange[row];
         std::cout << row << "  " << ranges[0].percent() << "  " << ranges[1].percent() << "     "
-                  << ranges[2].percent() << "  " << tally.percent() << " (" << tally.files
-                  << ")\n";
+                  << ranges[2].percent() << "  " << tally.percent() << " (" << tally.files << ")\n";
     }
     std::cout << "\nby cell format:\n";
     for (const auto& [format, tally] : byFormat) {
@@ -270,7 +269,8 @@ int run(int argc, char** argv) {
         std::cout << "  " << tally.percent() << "  " << face << "\n";
     }
     std::cout << "misses:\n";
-    for (const auto& [kind, count] : failureKinds) std::cout << "  " << kind << ": " << count << "\n";
+    for (const auto& [kind, count] : failureKinds)
+        std::cout << "  " << kind << ": " << count << "\n";
     std::cout << "overall: " << overall.percent() << " % of " << overall.files << " files, "
               << corpus.size() / sample + (corpus.size() % sample ? 1 : 0) << " typeface files\n";
     return 100.0 * overall.recognised < minimum * overall.files ? 1 : 0;
@@ -279,4 +279,6 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace tsl
 
-int main(int argc, char** argv) { return tsl::run(argc, argv); }
+int main(int argc, char** argv) {
+    return tsl::run(argc, argv);
+}

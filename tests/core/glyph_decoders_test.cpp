@@ -1,9 +1,10 @@
+#include "fontfile/glyph_decoders.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
-#include "fontfile/glyph_decoders.h"
 #include "fontfile/source_parser.h"
 
 namespace tsl {

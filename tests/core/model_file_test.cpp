@@ -1,10 +1,12 @@
+#include "fontfile/model_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "fontfile/model_file.h"
-#include "support/glyph_pictures.h"
+#include "support/recognition_support.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace tsl {
 namespace {
@@ -12,16 +14,11 @@ namespace {
 struct ModelFiles : ::testing::Test {
     ScriptedPlatform platform;
     ModelBuffer buffer{};
-    std::filesystem::path folder;
+    TempFolder temp;
+    std::filesystem::path folder = temp.path();
 
-    void SetUp() override {
-        folder = freshTestFolder();
-        platform.programDir = folder.string();
-    }
-    void TearDown() override {
-        platform.files().closeAll();
-        std::filesystem::remove_all(folder);
-    }
+    void SetUp() override { platform.programDir = folder.string(); }
+    void TearDown() override { platform.files().closeAll(); }
 
     void model(int number, const std::string& text) {
         writeFile(modelFileUnder(folder.string(), number), text);

@@ -1,3 +1,5 @@
+#include "fontfile/recognizer.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -6,10 +8,10 @@
 #include <random>
 
 #include "fontfile/model_file.h"
-#include "fontfile/recognizer.h"
 #include "fontfile/source_writer.h"
-#include "support/glyph_pictures.h"
+#include "support/recognition_support.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace tsl {
 namespace {
@@ -26,7 +28,7 @@ TEST(ScoreGroup, WorkedExamplesAndZeroFactors) {
         {{1, 0.75f, 0.5f, 0.25f}, {1, 0.75f, 0.5f, 0.25f}, 0.09375f},
         {{0, 0.5f, 1, 0}, {1, 0.5f, 0, 0}, 0.0f},
         {{0, 0, 0.875f, 1}, {1, 0.875f, 0, 0}, 0.875f},
-        {{0.85f, 1, 0.75f, 0.5f}, {1, 0.85f, 0.75f, 0.5f}, 0.85f * 0.75f},  // 0.85 draws a third
+        {{0.85f, 1, 0.75f, 0.5f}, {1, 0.85f, 0.75f, 0.5f}, 0.85f * 0.75f},   // 0.85 draws a third
         {{0.5f, 1, 0.7f, 0.5f}, {1, 0.7f, 0.5f, 0.5f}, 0.7f * 0.5f * 0.5f},  // 0.7 draws a fourth
         {{0, 0, 0, 1}, {1, 0, 0, 0}, 0.0f},
     };
@@ -56,15 +58,14 @@ GlyphGrid gridOf(int width, int height, int inkCells) {
 TEST(VariantScore, ShareOfEqualCells) {
     const GlyphGrid empty{};
     const GlyphGrid full = gridOf(6, 8, 48);
-    EXPECT_EQ(variantScore(empty, empty, 6, 8), 1.0f);   // a space against an empty model
-    EXPECT_EQ(variantScore(full, full, 6, 8), 0.0f);     // full against ink: 0, not 1
+    EXPECT_EQ(variantScore(empty, empty, 6, 8), 1.0f);  // a space against an empty model
+    EXPECT_EQ(variantScore(full, full, 6, 8), 0.0f);    // full against ink: 0, not 1
     EXPECT_EQ(variantScore(empty, full, 6, 8), 0.0f);
-    EXPECT_EQ(variantScore(full, empty, 6, 8), 0.0f);    // negative share
+    EXPECT_EQ(variantScore(full, empty, 6, 8), 0.0f);                        // negative share
     EXPECT_EQ(variantScore(gridOf(6, 8, 4), gridOf(6, 8, 8), 6, 8), 0.75f);  // 44 - 8
     // 64 cells, 3 differ: 61 - 6 over 8 over 8 in double, then single.
     EXPECT_EQ(variantScore(gridOf(8, 8, 3), empty, 8, 8), static_cast<float>(55.0 / 8 / 8));
-    EXPECT_EQ(variantScore(gridOf(12, 16, 1), empty, 12, 16),
-              static_cast<float>(189.0 / 16 / 12));
+    EXPECT_EQ(variantScore(gridOf(12, 16, 1), empty, 12, 16), static_cast<float>(189.0 / 16 / 12));
 }
 
 TEST(Slots, GroupsPairCharactersWithReferences) {
@@ -140,12 +141,12 @@ struct Recognition : ::testing::Test {
     ScriptedPlatform platform;
     EditorState editor;
     FontFileState files;
-    std::filesystem::path folder;
+    TempFolder temp;
+    std::filesystem::path folder = temp.path();
     std::mt19937 random{6};
     std::vector<std::vector<GlyphPicture>> models;  // per format, 64 glyphs
 
     void SetUp() override {
-        folder = freshTestFolder();
         platform.programDir = folder.string();
         files.importPathCopy = (folder / "font.txt").string();
         for (int model = 0; model < kModelFormats; ++model) {
@@ -156,10 +157,7 @@ struct Recognition : ::testing::Test {
         }
         writeModels();
     }
-    void TearDown() override {
-        platform.files().closeAll();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { platform.files().closeAll(); }
 
     GlyphPicture randomGlyph(int width, int height) {
         GlyphPicture glyph(width, height);
@@ -227,9 +225,9 @@ TEST_F(Recognition, FindsFormatScanPolarityAndSets) {
         int model, scan;
         bool positive;
     };
-    for (const Case& c : {Case{0, Vertical2, false}, Case{1, Horizontal2, true},
-                          Case{2, Vertical1, true}, Case{3, Horizontal1, false},
-                          Case{4, Vertical2, true}, Case{5, Horizontal2, false}}) {
+    for (const Case& c :
+         {Case{0, Vertical2, false}, Case{1, Horizontal2, true}, Case{2, Vertical1, true},
+          Case{3, Horizontal1, false}, Case{4, Vertical2, true}, Case{5, Horizontal2, false}}) {
         const CellFormat format = *cellFormatByNumber(c.model);
         writeFont(font(c.model, c.scan, 2, {0, 1, 2, 3, 16, 17, 18, 19, 160, 161, 162, 163}),
                   format.bytesPerChar, c.positive);
@@ -315,7 +313,8 @@ TEST_F(Recognition, WinnerWithoutAFlag) {
     // cells: 1, 0.75, 0.5, 0.25, a group of 0.09375.
     std::vector<std::uint8_t> bytes = font(0, Vertical1, 0, {0, 1, 2, 3});
     for (int k = 1; k < 4; ++k) {
-        for (int d = 0; d < 4 * k; ++d) bytes[k * 6 + 1 + d % 5] ^= static_cast<std::uint8_t>(1 << (d / 5));
+        for (int d = 0; d < 4 * k; ++d)
+            bytes[k * 6 + 1 + d % 5] ^= static_cast<std::uint8_t>(1 << (d / 5));
     }
     writeFont(bytes, 6, true);
     setAllFlags();

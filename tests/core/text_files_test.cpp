@@ -1,9 +1,9 @@
+#include "platform/text_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "platform/text_files.h"
 
 namespace tsl {
 namespace {
@@ -55,6 +55,23 @@ TEST(TextFiles, MissingFileAndFreeNumbers) {
     files.write(first, "Data &h00", true);
     files.close(first);
     EXPECT_EQ(files.freeFile(), first);
+}
+
+TEST(TextFiles, LineHeadLeavesTheRestOfALongLineUnread) {
+    DiskTextFiles files;
+    const int f = files.freeFile();
+    files.openInput(f, writeTemp("head.txt", "abcdefgh\r\nabc\r\nnext"));
+    BoundedLine head = files.readLineHead(f, 3);
+    EXPECT_EQ(head.text, "abc");
+    EXPECT_TRUE(head.cut);
+    files.finishLine(f, head);
+    EXPECT_FALSE(head.cut);
+    EXPECT_EQ(head.length, 8u);
+    EXPECT_EQ(head.lastTwo, "gh");
+    const BoundedLine exact = files.readLineHead(f, 3);
+    EXPECT_EQ(exact.text, "abc");
+    EXPECT_FALSE(exact.cut);
+    EXPECT_EQ(files.readLine(f), "next");
 }
 
 }  // namespace

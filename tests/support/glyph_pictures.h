@@ -1,39 +1,88 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <ostream>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "editor/font_image.h"
+
 namespace tsl {
 
-// A character drawn as pixels, row-major, true = ink.
-struct GlyphPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<bool> ink;
+// A character as rows of pixels, independent of any scan: [row][column], true = ink.
+using Picture2D = std::vector<std::vector<bool>>;
 
-    GlyphPicture(int w, int h) : width(w), height(h), ink(static_cast<std::size_t>(w * h)) {}
-    bool at(int row, int column) const { return ink[row * width + column]; }
-    void set(int row, int column, bool value = true) { ink[row * width + column] = value; }
+struct FormatAndScan {
+    CellFormat format;
+    int scan;
 };
 
-// The character's bytes in a byte scan.
-std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, int scan);
+inline std::string describe(const FormatAndScan& c) {
+    return std::string(c.format.text) + " in " + scanDisplayName(c.scan);
+}
+inline void PrintTo(const FormatAndScan& c, std::ostream* out) {
+    *out << describe(c);
+}
 
-// The picture moved down and left until its ink touches the last row and
-// column 0, where the recogniser compares it.
-GlyphPicture alignedBottomLeft(const GlyphPicture& glyph);
+// A test name of a parameterised case: "W24xH16_scan2".
+inline std::string testName(const ::testing::TestParamInfo<FormatAndScan>& info) {
+    const FormatAndScan& c = info.param;
+    return "W" + std::to_string(c.format.width) + "xH" + std::to_string(c.format.height) + "_scan" +
+           std::to_string(c.scan);
+}
 
-// Model file text of 64 glyphs (16 references x 4 variants) in Vertical1,
-// numbers alternately decimal and &H.
-std::string modelFileText(const std::vector<GlyphPicture>& glyphs);
+// Every cell format with every scan it takes.
+inline std::vector<FormatAndScan> everyFormatAndScan() {
+    std::vector<FormatAndScan> cases;
+    for (const CellFormat& format : kCellFormats) {
+        for (int scan = Vertical1; scan <= Horizontal2; ++scan) {
+            if (scan >= Horizontal1 && !takesHorizontalScans(format.width)) continue;
+            cases.push_back({format, scan});
+        }
+    }
+    return cases;
+}
 
-// A fresh folder of its own for the running test: tests run in parallel.
-std::string freshTestFolder();
+inline Picture2D pictureOf(std::span<const std::uint8_t> glyph, const CellFormat& format,
+                           int scan) {
+    Picture2D picture(format.height, std::vector<bool>(format.width));
+    for (int row = 0; row < format.height; ++row) {
+        for (int column = 0; column < format.width; ++column) {
+            const BitAddress a = bitOfPixel(scan, format.width, row, column);
+            picture[row][column] = (glyph[a.byte] >> a.bit) & 1;
+        }
+    }
+    return picture;
+}
 
-// Model/tN.mod under a program folder.
-std::string modelFileUnder(const std::string& folder, int modelNumber);
+inline std::vector<std::uint8_t> bytesOf(const Picture2D& picture, const CellFormat& format,
+                                         int scan) {
+    std::vector<std::uint8_t> glyph(format.bytesPerChar);
+    for (int row = 0; row < format.height; ++row) {
+        for (int column = 0; column < format.width; ++column) {
+            if (!picture[row][column]) continue;
+            const BitAddress a = bitOfPixel(scan, format.width, row, column);
+            glyph[a.byte] |= static_cast<std::uint8_t>(1u << a.bit);
+        }
+    }
+    return glyph;
+}
 
-void writeFile(const std::string& path, const std::string& content);
+// Random ink, with the cell's border rows and columns left as paper when asked.
+inline Picture2D randomPicture(std::mt19937& random, const CellFormat& format, bool freeBorder) {
+    Picture2D picture(format.height, std::vector<bool>(format.width));
+    for (int row = 0; row < format.height; ++row) {
+        for (int column = 0; column < format.width; ++column) {
+            const bool border =
+                row == 0 || column == 0 || row == format.height - 1 || column == format.width - 1;
+            picture[row][column] = !(freeBorder && border) && random() % 2 == 1;
+        }
+    }
+    return picture;
+}
 
 }  // namespace tsl

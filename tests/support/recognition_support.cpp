@@ -1,13 +1,9 @@
-#include "support/glyph_pictures.h"
+#include "support/recognition_support.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
-
-#include <random>
 
 #include "editor/font_image.h"
 
@@ -58,20 +54,6 @@ std::string modelFileText(const std::vector<GlyphPicture>& glyphs) {
         }
     }
     return text;
-}
-
-std::string freshTestFolder() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "tessaline_";
-    name += test->test_suite_name();
-    name += "_";
-    name += test->name();
-    name += "_";
-    name += std::to_string(std::random_device{}());
-    const auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
 }
 
 std::string modelFileUnder(const std::string& folder, int modelNumber) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "editor/editor_state.h"
+
+namespace tsl {
+
+// A click on cell i: selects the character, or completes a pending copy into it,
+// or cancels the copy when i is the copy source itself. Locked cells do nothing.
+void selectCharacter(EditorState& state, int cell);
+
+// A double-click on cell i marks it as the copy source. The click that came
+// first has already selected it, so only the look and the copy mode change.
+void markCopySource(EditorState& state, int cell);
+
+// A mouse move over cell i shows the arrow, locked cell or not.
+void showTableArrow(EditorState& state, int cell);
+
+// Copies the selected character's bytes into the rollback copy, remembering
+// the scan they are laid out in.
+void takeRollbackCopy(EditorState& state);
+
+}  // namespace tsl

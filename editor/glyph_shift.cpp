@@ -1,0 +1,151 @@
+#include "editor/glyph_shift.h"
+
+#include <algorithm>
+
+#include "editor/cell_look.h"
+#include "editor/edit_grid.h"
+
+namespace tsl {
+
+namespace {
+
+bool isVertical(int scan) {
+    return scan == Vertical1 || scan == Vertical2;
+}
+
+bool inkAt(std::span<const std::uint8_t> glyph, int width, int scan, int row, int column) {
+    const BitAddress address = bitOfPixel(scan, width, row, column);
+    return (glyph[address.byte] >> address.bit) & 1;
+}
+
+// Whole bytes, `step` at a time, towards the start of `bytes`; the last step becomes 0.
+void moveBytesTowardsStart(std::span<std::uint8_t> bytes, std::size_t step) {
+    std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(step), bytes.end(), bytes.begin());
+    std::fill(bytes.end() - static_cast<std::ptrdiff_t>(step), bytes.end(), std::uint8_t{0});
+}
+
+void moveBytesTowardsEnd(std::span<std::uint8_t> bytes, std::size_t step) {
+    std::copy_backward(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(step), bytes.end());
+    std::fill(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(step), std::uint8_t{0});
+}
+
+// One chain of bytes (a column across the bands, or a row across its bytes),
+// worked from `first` by `stride`: each byte is halved or doubled, then takes the
+// bit that leaves its still unchanged neighbour later in the order. The last
+// byte has no neighbour, so its vacated bit is the line that becomes paper.
+void shiftChain(std::span<std::uint8_t> glyph, int first, int stride, int count, bool halve) {
+    const std::uint8_t leaving = halve ? 0x01 : 0x80;
+    const std::uint8_t arriving = halve ? 0x80 : 0x01;
+    for (int n = 0; n < count; ++n) {
+        const int index = first + n * stride;
+        const int value = glyph[index];
+        int moved = halve ? value >> 1 : (value & 0x7F) << 1;
+        if (n + 1 < count && (glyph[index + stride] & leaving)) moved |= arriving;
+        glyph[index] = static_cast<std::uint8_t>(moved);
+    }
+}
+
+void moveColumns(std::span<std::uint8_t> glyph, int width, int height, ShiftDirection direction) {
+    for (int band = 0; band < height / 8; ++band) {
+        const auto bandStart = static_cast<std::size_t>(band * width);
+        auto bytes = glyph.subspan(bandStart, static_cast<std::size_t>(width));
+        if (direction == ShiftDirection::Left) {
+            moveBytesTowardsStart(bytes, 1);
+        } else {
+            moveBytesTowardsEnd(bytes, 1);
+        }
+    }
+}
+
+void moveRows(std::span<std::uint8_t> glyph, int width, ShiftDirection direction) {
+    const auto rowBytes = static_cast<std::size_t>(width / 8);
+    if (direction == ShiftDirection::Up) {
+        moveBytesTowardsStart(glyph, rowBytes);
+    } else {
+        moveBytesTowardsEnd(glyph, rowBytes);
+    }
+}
+
+// Up and down in a vertical scan: each column is a chain across the bands,
+// from the band the pixels move towards.
+void shiftColumnChains(std::span<std::uint8_t> glyph, int width, int height, int scan,
+                       ShiftDirection direction) {
+    const int bands = height / 8;
+    const bool up = direction == ShiftDirection::Up;
+    const bool halve = up == (scan == Vertical1);
+    for (int column = 0; column < width; ++column) {
+        const int first = up ? column : (bands - 1) * width + column;
+        shiftChain(glyph, first, up ? width : -width, bands, halve);
+    }
+}
+
+// Left and right in a horizontal scan: each row is a chain across its bytes,
+// from the byte the pixels move towards.
+void shiftRowChains(std::span<std::uint8_t> glyph, int width, int height, int scan,
+                    ShiftDirection direction) {
+    const int rowBytes = width / 8;
+    const bool left = direction == ShiftDirection::Left;
+    const bool halve = left == (scan == Horizontal2);
+    for (int row = 0; row < height; ++row) {
+        const int first = row * rowBytes + (left ? 0 : rowBytes - 1);
+        shiftChain(glyph, first, left ? 1 : -1, rowBytes, halve);
+    }
+}
+
+}  // namespace
+
+bool edgeHasInk(std::span<const std::uint8_t> glyph, int width, int height, int scan,
+                ShiftDirection direction) {
+    const bool acrossRow = direction == ShiftDirection::Up || direction == ShiftDirection::Down;
+    const int length = acrossRow ? width : height;
+    for (int n = 0; n < length; ++n) {
+        int row = n;
+        int column = n;
+        switch (direction) {
+            case ShiftDirection::Up:
+                row = 0;
+                break;
+            case ShiftDirection::Down:
+                row = height - 1;
+                break;
+            case ShiftDirection::Left:
+                column = 0;
+                break;
+            case ShiftDirection::Right:
+                column = width - 1;
+                break;
+        }
+        if (inkAt(glyph, width, scan, row, column)) return true;
+    }
+    return false;
+}
+
+void moveGlyph(std::span<std::uint8_t> glyph, int width, int height, int scan,
+               ShiftDirection direction) {
+    const bool vertical = isVertical(scan);
+    const bool acrossRow = direction == ShiftDirection::Up || direction == ShiftDirection::Down;
+    if (vertical && acrossRow) {
+        shiftColumnChains(glyph, width, height, scan, direction);
+    } else if (vertical) {
+        moveColumns(glyph, width, height, direction);
+    } else if (acrossRow) {
+        moveRows(glyph, width, direction);
+    } else {
+        shiftRowChains(glyph, width, height, scan, direction);
+    }
+}
+
+void shiftGlyph(EditorState& state, ShiftDirection direction) {
+    const FontParameters& font = state.font;
+    if (font.scanMode < Vertical1 || font.scanMode > Horizontal2) return;
+    std::span<std::uint8_t> glyph(state.fontImage.data() + state.charOffset,
+                                  static_cast<std::size_t>(font.bytesPerChar));
+    if (edgeHasInk(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction)) return;
+    moveGlyph(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction);
+    setChangedMark(state, state.form1.text1[state.simb]);
+    state.nosave = 1;
+    state.nosavesimb = 1;
+    drawSelectedGlyph(state);
+}
+
+}  // namespace tsl

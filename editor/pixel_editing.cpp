@@ -1,0 +1,63 @@
+#include "editor/pixel_editing.h"
+
+#include "editor/cell_look.h"
+#include "editor/edit_grid.h"
+
+namespace tsl {
+
+namespace {
+
+constexpr int kShiftOnly = 1;
+constexpr int kCtrlOnly = 2;
+
+// Sets or clears the box's bit in the selected character so that the image
+// holds what the grid shows; the other bits of the byte keep their values.
+void updateBit(EditorState& state, int box) {
+    const BitAddress address =
+        bitOfPixel(state.font.scanMode, state.font.cellWidth, box / kGridSide, box % kGridSide);
+    if (address.byte < 0) return;
+    std::uint8_t& byte = state.fontImage[state.charOffset + address.byte];
+    const auto mask = static_cast<std::uint8_t>(1u << address.bit);
+    if (state.grid.pixelState[box]) {
+        byte |= mask;
+    } else {
+        byte &= static_cast<std::uint8_t>(~mask);
+    }
+}
+
+}  // namespace
+
+void togglePixel(EditorState& state, int box) {
+    // Our boxes never show a text caret, so there is none to hide.
+    if (!state.grid.boxVisible[box]) return;
+    setBulletMark(state, state.simb);
+    setChangedMark(state, state.form1.text1[state.simb]);
+    state.nosave = 1;
+    state.nosavesimb = 1;
+    if (state.grid.pixelState[box]) {
+        paperBox(state.grid, box);
+    } else {
+        inkBox(state.grid, box);
+    }
+    updateBit(state, box);
+}
+
+void strokePixel(EditorState& state, int box, int keyState) {
+    state.grid.boxPointer[box] = Pointer::Arrow;
+    if (!state.grid.boxVisible[box]) return;
+    if (keyState == kShiftOnly) {
+        if (state.grid.pixelState[box]) return;
+        inkBox(state.grid, box);
+    } else if (keyState == kCtrlOnly) {
+        if (!state.grid.pixelState[box]) return;
+        paperBox(state.grid, box);
+    } else {
+        return;
+    }
+    state.nosavesimb = 1;
+    updateBit(state, box);
+    setChangedMark(state, state.form1.text1[state.simb]);
+    state.nosave = 1;
+}
+
+}  // namespace tsl

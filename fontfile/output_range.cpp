@@ -1,0 +1,65 @@
+#include "fontfile/output_range.h"
+
+#include <cmath>
+#include <string>
+
+namespace tsl {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Sign, digits, and a fraction after a point; at least one digit in all.
+bool isDecimalNumber(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    int digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    return digits > 0 && i == text.size();
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::optional<double> rangeNumber(std::string_view text) {
+    const std::string_view number = withoutBlanks(text);
+    if (!isDecimalNumber(number)) return std::nullopt;
+    // The default rounding mode of the floating-point unit is to nearest, ties to even.
+    return std::nearbyint(std::strtod(std::string(number).c_str(), nullptr));
+}
+
+std::optional<OutputRange> outputRange(std::string_view firstText, std::string_view lastText) {
+    const std::optional<double> first = rangeNumber(firstText);
+    const std::optional<double> last = rangeNumber(lastText);
+    if (!first || !last) return std::nullopt;
+    if (!(*first >= kFirstCode && *first < *last && *last <= 255)) return std::nullopt;
+    return OutputRange{static_cast<int>(*first) - kFirstCode, static_cast<int>(*last) - kFirstCode};
+}
+
+void togglePartialRange(EditorState& state) {
+    MainWindowControls& w = state.form1;
+    for (Control* c : {&w.label20, &w.label21, &w.label1, &w.text2, &w.text3}) {
+        c->visible = w.check2.checked;
+    }
+}
+
+void fillRangeFirst(EditorState& state) {
+    state.form1.text2.text = std::to_string(state.simb + kFirstCode);
+}
+
+void fillRangeLast(EditorState& state) {
+    state.form1.text3.text = std::to_string(state.simb + kFirstCode);
+}
+
+}  // namespace tsl

@@ -1,0 +1,129 @@
+#include "fontfile/save_font.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "editor/cell_look.h"
+#include "fontfile/output_range.h"
+
+namespace tsl {
+
+namespace {
+
+std::string twoDigits(int n) {
+    std::string digits = std::to_string(n);
+    return n < 10 ? digits.insert(0, 1, '0') : digits;
+}
+
+std::string scanTag(int scan) {
+    const bool vertical = scan == Vertical1 || scan == Vertical2;
+    std::string tag(1, vertical ? 'v' : 'h');
+    return tag += std::to_string(vertical ? scan + 1 : scan - 1);
+}
+
+std::string lowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return text;
+}
+
+FileDialogRequest saveDialogRequest(Platform& platform, const std::string& fileName) {
+    return {"Сохранить знакогенератор как...",
+            {{"Знакогенератор ", "*.fnt"}},
+            platform.programFolder(),
+            fileName};
+}
+
+void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles& textFiles,
+                     const std::string& path, int byteCount) {
+    const MainWindowControls& w = editor.form1;
+    const int file = textFiles.freeFile();
+    textFiles.openReplacement(file, path);
+    const std::string prefix = outputLinePrefix(w.combo1.text);
+    const ItemNotation notation = takeNumberNotation(w.combo2.text, files.tex3);
+    const int start = files.rangeFirst * editor.font.bytesPerChar;
+    for (const std::string& line : fontSourceLines(editor.fontImage.data() + start, byteCount,
+                                                   itemsPerLine(editor.font.bytesPerChar), prefix,
+                                                   notation, w.check1.checked)) {
+        textFiles.write(file, line, true);
+    }
+    textFiles.close(file);
+}
+
+// The font counts as saved: no change marks, and the range back to its defaults.
+void markFontSaved(EditorState& editor) {
+    MainWindowControls& w = editor.form1;
+    editor.nosave = 0;
+    setNormalLookAll(editor);
+    w.text1[editor.simb].background = kRed;
+    w.check2.checked = false;
+    togglePartialRange(editor);
+    w.text2.text = "32";
+    w.text3.text = "255";
+}
+
+}  // namespace
+
+std::string defaultFontFileName(const FontParameters& font, bool negative, bool partial,
+                                int firstCode, int lastCode) {
+    std::string name = "Font" + twoDigits(font.cellWidth) + "x" + twoDigits(font.cellHeight) +
+                       scanTag(font.scanMode) + (negative ? "n" : "p");
+    if (partial && lastCode < 0xC0) name += "LAT";
+    if (partial && firstCode == 0xC0) name += "RUS";
+    return name;
+}
+
+std::string outputLinePrefix(const std::string& lineFormat) {
+    const std::string format = lowerAscii(lineFormat);
+    if (format == "data code") return "Data ";
+    if (format == ".db code") return ".db ";
+    return "";
+}
+
+ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& tex3) {
+    static const std::pair<std::string_view, std::string_view> kPrefixes[] = {
+        {"0xNN", "0x"}, {"&hNN", "&h"}, {"$NN", "$"}, {"#NN", "#"}};
+    for (const auto& [format, prefix] : kPrefixes) {
+        if (numberFormat == format) tex3 = prefix;
+    }
+    if (numberFormat == "NNh") return {"", true};
+    return {tex3, false};
+}
+
+void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
+    const MainWindowControls& w = editor.form1;
+    const int bytesPerChar = editor.font.bytesPerChar;
+    const bool partial = w.check2.checked;
+    // A whole-font save records the last index as 255, as it always has, though
+    // only 224 characters exist.
+    OutputRange range{0, 255};
+    int byteCount = kCharacterCount * bytesPerChar;
+    if (partial) {
+        const std::optional<OutputRange> typed = outputRange(w.text2.text, w.text3.text);
+        if (!typed) {
+            platform.ask(kRangeMessage, Buttons::Ok, Icon::Exclamation, "Ошибка!");
+            return;
+        }
+        range = *typed;
+        byteCount = (range.last - range.first + 1) * bytesPerChar;
+    }
+    files.rangeFirst = range.first;
+    files.rangeLast = range.last;
+    const std::string fileName =
+        defaultFontFileName(editor.font, w.check1.checked, partial, files.rangeFirst + kFirstCode,
+                            files.rangeLast + kFirstCode);
+    try {
+        const std::optional<std::string> path =
+            platform.saveFileDialog(saveDialogRequest(platform, fileName));
+        if (!path) return;
+        writeFontSource(editor, files, platform.files(), *path, byteCount);
+    } catch (const std::exception& failure) {
+        platform.files().closeAll();
+        platform.ask(failure.what(), Buttons::Ok, Icon::None);
+        return;
+    }
+    markFontSaved(editor);
+}
+
+}  // namespace tsl

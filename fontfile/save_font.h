@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "fontfile/fontfile_state.h"
+#include "fontfile/source_writer.h"
+#include "platform/platform.h"
+
+namespace tsl {
+
+inline constexpr const char* kRangeMessage = "Некорректно задана область вывода!";
+
+// "Font", width and height in two digits, the scan tag (v1, v2, h1, h2), the
+// polarity tag (p or n), and "LAT" for a range ending below C0h or "RUS" for a
+// range starting at C0h: Font08x08v1p, Font16x24h1pLAT.
+std::string defaultFontFileName(const FontParameters& font, bool negative, bool partial,
+                                int firstCode, int lastCode);
+
+// Combo1's text, compared without regard to letter case: "Data ", ".db " or nothing.
+std::string outputLinePrefix(const std::string& lineFormat);
+
+// Combo2's text, compared exactly. A listed prefix notation becomes the number
+// prefix `tex3`; any other text keeps the prefix of the last save that set one.
+ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& tex3);
+
+// Click of Command5: writes the whole font, or the range of Text2 to Text3
+// when Check2 is ticked, to the file the user names.
+void saveFont(EditorState& editor, FontFileState& files, Platform& platform);
+
+}  // namespace tsl

@@ -1,0 +1,207 @@
+#include "editor/erase_and_rollback.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/glyph_shift.h"
+#include "editor/scan_conversion.h"
+#include "editor/scan_dialog.h"
+#include "support/editor_fixture.h"
+#include "support/glyph_pictures.h"
+#include "support/scripted_platform.h"
+
+namespace tsl {
+namespace {
+
+constexpr const char* kEraseQuestion = "Информация о символе будет удалена. Продолжить?";
+constexpr const char* kRollbackQuestion =
+    "Будет восстановлено исходное начертание символа. Продолжить?";
+
+// What either command may change, to compare before and after.
+struct Snapshot {
+    FontImage image;
+    EditGrid grid;
+    Control cell;
+    int nosave;
+    int nosavesimb;
+    bool operator==(const Snapshot& other) const {
+        return image == other.image && grid.pixelState == other.grid.pixelState &&
+               grid.boxColor == other.grid.boxColor && cell.text == other.cell.text &&
+               cell.bold == other.cell.bold && cell.fontSize == other.cell.fontSize &&
+               cell.background == other.cell.background && nosave == other.nosave &&
+               nosavesimb == other.nosavesimb;
+    }
+};
+
+class EraseAndRollBack : public ::testing::TestWithParam<Build> {
+  protected:
+    void SetUp() override {
+        state.build = GetParam();
+        makeFont(state, platform, "16 x 16", Vertical1);
+    }
+    // Character `character` drawn with a few pixels, then selected.
+    void selectDrawn(int character) {
+        const int first = character * 32;
+        for (int n : {0, 5, 17, 30})
+            state.fontImage[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
+        if (inBlankRange(character) && state.build == Build::Tsl252)
+            state.form1.text1[character].text = kBulletMark;
+        selectCharacterAsTableDoes(state, character);
+    }
+    Snapshot snapshot() const {
+        return {state.fontImage, state.grid, state.form1.text1[state.simb], state.nosave,
+                state.nosavesimb};
+    }
+    Control& selectedCell() { return state.form1.text1[state.simb]; }
+
+    ScriptedPlatform platform;
+    EditorState state;
+};
+
+TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
+    selectDrawn(33);
+    const FontImage before = state.fontImage;
+    platform.answer(AnswerYes);
+    eraseGlyph(state, platform);
+
+    ASSERT_EQ(platform.asked.size(), 1u);
+    EXPECT_EQ(platform.asked[0].text, kEraseQuestion);
+    EXPECT_EQ(platform.asked[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(platform.asked[0].icon, Icon::Exclamation);
+    EXPECT_EQ(platform.asked[0].title, "Внимание!");
+    for (int i = 0; i < kFontImageSize; ++i) {
+        const bool own = i >= 33 * 32 && i < 34 * 32;
+        ASSERT_EQ(state.fontImage[i], own ? 0 : before[i]) << i;
+    }
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 16; ++column) {
+            const int box = boxIndex(row, column);
+            EXPECT_FALSE(state.grid.pixelState[box]);
+            EXPECT_EQ(state.grid.boxColor[box], row >= 14 || column >= 14 ? kYellow : kWhite);
+        }
+    }
+    EXPECT_EQ(selectedCell().text, "A");
+    EXPECT_TRUE(selectedCell().bold);
+    EXPECT_EQ(selectedCell().fontSize, 12);
+    EXPECT_EQ(selectedCell().background, kRed);
+    EXPECT_EQ(state.nosave, 1);
+    EXPECT_EQ(state.nosavesimb, 1);
+}
+
+TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
+    selectCharacterAsTableDoes(state, 7);
+    platform.answer(AnswerYes);
+    eraseGlyph(state, platform);
+    EXPECT_EQ(platform.asked.size(), 1u);
+    EXPECT_TRUE(selectedCell().bold);
+    EXPECT_EQ(state.nosave, 1);
+    EXPECT_EQ(state.nosavesimb, 1);
+}
+
+TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
+    const bool bullets = GetParam() == Build::Tsl252;
+    for (int character : {0, 33, 100, 223}) {
+        selectDrawn(character);
+        const Snapshot selected = snapshot();
+        const std::string ownText = selectedCell().text;
+        platform.answer(AnswerYes);
+        eraseGlyph(state, platform);
+        EXPECT_EQ(selectedCell().text, bullets && inBlankRange(character) ? "" : ownText)
+            << character;
+
+        platform.answer(AnswerYes);
+        rollBackGlyph(state, platform);
+        EXPECT_EQ(platform.asked.back().text, kRollbackQuestion);
+        EXPECT_EQ(platform.asked.back().icon, Icon::Exclamation);
+        EXPECT_EQ(platform.asked.back().title, "Внимание!");
+        Snapshot restored = selected;
+        restored.nosave = 1;  // a rollback is no save
+        EXPECT_TRUE(snapshot() == restored) << character;
+        EXPECT_EQ(selectedCell().text, ownText) << character;
+        EXPECT_EQ(state.nosavesimb, 0);
+    }
+}
+
+TEST_P(EraseAndRollBack, NoToEitherQuestionChangesNothing) {
+    selectDrawn(100);
+    platform.answer(AnswerNo);
+    Snapshot before = snapshot();
+    eraseGlyph(state, platform);
+    EXPECT_TRUE(snapshot() == before);
+
+    shiftGlyphDown(state);
+    before = snapshot();
+    platform.answer(AnswerNo);
+    rollBackGlyph(state, platform);
+    EXPECT_EQ(platform.asked.size(), 2u);
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_P(EraseAndRollBack, RollBackWithNothingChangedAsksNothing) {
+    selectDrawn(40);
+    const Snapshot before = snapshot();
+    rollBackGlyph(state, platform);
+    EXPECT_TRUE(platform.asked.empty());
+    EXPECT_TRUE(snapshot() == before);
+
+    shiftGlyphRight(state);
+    platform.answer(AnswerYes);
+    rollBackGlyph(state, platform);
+    rollBackGlyph(state, platform);  // already rolled back
+    EXPECT_EQ(platform.asked.size(), 1u);
+}
+
+TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
+    selectCharacterAsTableDoes(state, 120);
+    // A pixel click in the grid: the bit, the bullet and the flags.
+    state.fontImage[120 * 32] = 0x01;
+    if (state.build == Build::Tsl252) state.form1.text1[120].text = kBulletMark;
+    const std::string text = selectedCell().text;
+    state.nosave = state.nosavesimb = 1;
+    platform.answer(AnswerYes);
+    rollBackGlyph(state, platform);
+    EXPECT_EQ(state.fontImage[120 * 32], 0);
+    EXPECT_FALSE(state.grid.pixelState[0]);
+    EXPECT_EQ(selectedCell().text, text);
+}
+
+TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelection) {
+    for (const FormatAndScan& c : everyFormatAndScan()) {
+        for (int target = Vertical1; target <= Horizontal2; ++target) {
+            if (target == c.scan ||
+                (target >= Horizontal1 && !takesHorizontalScans(c.format.width)))
+                continue;
+            ScriptedPlatform p;
+            EditorState s;
+            s.build = GetParam();
+            makeFont(s, p, c.format.text, c.scan);
+            std::mt19937 random(static_cast<unsigned>(target));
+            const Picture2D picture = randomPicture(random, c.format, true);
+            const auto bytes = bytesOf(picture, c.format, c.scan);
+            std::copy(bytes.begin(), bytes.end(),
+                      s.fontImage.begin() + 150 * c.format.bytesPerChar);
+            selectCharacterAsTableDoes(s, 150);
+            shiftGlyphUp(s);
+            p.form3Script.push_back([target](ScanDialog& d) {
+                d.chooseOption(target);
+                d.accept();
+            });
+            convertScanMode(s, p);
+            p.answer(AnswerYes);
+            rollBackGlyph(s, p);
+            const std::span<const std::uint8_t> glyph(
+                s.fontImage.data() + s.charOffset, static_cast<std::size_t>(c.format.bytesPerChar));
+            EXPECT_EQ(pictureOf(glyph, c.format, target), picture)
+                << describe(c) << " to " << target;
+            EXPECT_EQ(s.form1.text1[150].text,
+                      s.build == Build::Tsl252 ? kBulletMark : cellCharacterText(150));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, EraseAndRollBack,
+                         ::testing::Values(Build::Tsl252, Build::Tsl250), [](const auto& info) {
+                             return info.param == Build::Tsl252 ? "Tsl252" : "Tsl250";
+                         });
+
+}  // namespace
+}  // namespace tsl

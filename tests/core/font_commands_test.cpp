@@ -1,0 +1,179 @@
+#include "editor/font_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "editor/character_table.h"
+#include "editor/edit_grid.h"
+#include "editor/pixel_editing.h"
+#include "support/editor_fixture.h"
+
+namespace tsl {
+namespace {
+
+int countVisible(const EditGrid& grid) {
+    return static_cast<int>(std::count(grid.boxVisible.begin(), grid.boxVisible.end(), true));
+}
+
+TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
+    EditorFixture f;
+    f.state.fontImage[5000] = 0x77;
+    f.create("16 x 24", Horizontal1);
+    const EditorState& s = f.state;
+    EXPECT_EQ(f.platform.form2Shown, 1);
+    EXPECT_EQ(f.form2, nullptr);
+    EXPECT_EQ(s.font.scanMode, Horizontal1);
+    EXPECT_EQ(s.form1.label19.text, "Шрифт 16 x 24 горизонтальный 1");
+    EXPECT_TRUE(s.form1.label19.visible);
+    EXPECT_EQ(countVisible(s.grid), 16 * 24);
+    EXPECT_TRUE(s.grid.boxVisible[boxIndex(23, 15)]);
+    EXPECT_FALSE(s.grid.boxVisible[boxIndex(0, 16)]);
+    EXPECT_EQ(s.grid.boxColor[boxIndex(0, 13)], kWhite);
+    EXPECT_EQ(s.grid.boxColor[boxIndex(0, 14)], kYellow);
+    EXPECT_EQ(s.grid.boxColor[boxIndex(22, 0)], kYellow);
+    EXPECT_EQ(s.fontImage[5000], 0);
+    EXPECT_EQ(s.form1.text1[0].background, kRed);
+    for (int cell = 1; cell < kCharacterCount; ++cell) {
+        ASSERT_EQ(s.form1.text1[cell].background, kWhite) << cell;
+        ASSERT_FALSE(s.form1.text1[cell].locked) << cell;
+    }
+    for (int cell = 95; cell <= 159; ++cell) ASSERT_EQ(s.form1.text1[cell].text, "") << cell;
+    for (int n = 3; n <= 11; ++n) EXPECT_TRUE(s.form1.command[n].visible) << n;
+    EXPECT_TRUE(s.form1.check2.visible);
+    EXPECT_FALSE(s.form1.check2.checked);
+    EXPECT_EQ(s.simb, 0);
+    EXPECT_EQ(s.nosavesimb, 0);
+    EXPECT_EQ(s.rollbackScan, Horizontal1);
+    EXPECT_EQ(s.dialogState, "end");
+    EXPECT_FALSE(s.imageCleared);
+    EXPECT_TRUE(s.font.positiveFont);
+}
+
+TEST(CreateNewFont, VerticalScanLabelsKeepTheirBlanks) {
+    EditorFixture f;
+    f.create("6 x 8", Vertical2);
+    EXPECT_EQ(f.state.form1.label19.text, "Шрифт 6 x 8 вертикальный 2 ");
+    EXPECT_EQ(countVisible(f.state.grid), 48);
+}
+
+TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
+    EditorFixture f;
+    f.create("8 x 8", Vertical1);
+    selectCharacter(f.state, 100);
+    togglePixel(f.state, 0);
+    selectCharacter(f.state, 33);
+    togglePixel(f.state, 0);
+    f.create("24 x 24", Horizontal2, true);
+    EXPECT_EQ(f.state.fontImage[100 * 8], 0);
+    EXPECT_EQ(f.state.fontImage[33 * 8], 0);
+    EXPECT_EQ(f.state.form1.text1[100].text, "");
+    for (const Control& cell : f.state.form1.text1) ASSERT_FALSE(cell.bold);
+    EXPECT_EQ(f.state.form1.text1[33].background, kWhite);
+    EXPECT_EQ(f.state.form1.text1[0].background, kRed);
+    EXPECT_FALSE(f.state.font.positiveFont);
+    EXPECT_TRUE(f.state.form1.check1.checked);
+    f.platform.answer(AnswerNo);
+    EXPECT_TRUE(confirmMainWindowClose(f.state, f.platform, CloseReason::User));
+}
+
+TEST(CreateNewFont, CancelledChangesNothing) {
+    EditorFixture f;
+    f.create("16 x 16", Horizontal1);
+    selectCharacter(f.state, 100);
+    togglePixel(f.state, 0);
+    const EditorState before = f.state;
+    f.platform.form2Script.push_back([](FontParametersDialog& dialog) {
+        pickFormat(dialog, "8 x 8");
+        dialog.toggleNegativeChoice(true);
+        dialog.cancelFontParameters();
+    });
+    createNewFont(f.state, f.platform, f.form2);
+    EXPECT_EQ(f.form2, nullptr);
+    EXPECT_EQ(f.state.fontImage, before.fontImage);
+    EXPECT_EQ(f.state.font.cellWidth, 16);
+    EXPECT_EQ(f.state.font.scanMode, Horizontal1);
+    EXPECT_TRUE(f.state.font.positiveFont);
+    EXPECT_FALSE(f.state.form1.check1.checked);
+    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
+    EXPECT_EQ(f.state.grid.boxVisible, before.grid.boxVisible);
+    EXPECT_EQ(f.state.form1.label19.text, before.form1.label19.text);
+    EXPECT_EQ(f.state.simb, 100);
+    EXPECT_EQ(f.state.form1.text1[100].text, kBulletMark);
+    EXPECT_TRUE(f.state.form1.text1[100].bold);
+    EXPECT_EQ(f.state.form1.text1[100].background, kRed);
+}
+
+TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
+    EditorFixture f;
+    f.create("12 x 16", Vertical2);
+    selectCharacter(f.state, 65);
+    togglePixel(f.state, boxIndex(3, 3));
+    selectCharacter(f.state, 100);
+    togglePixel(f.state, boxIndex(3, 3));
+    selectCharacter(f.state, 65);
+    const auto rollback = f.state.rollbackGlyph;
+    f.state.nosavesimb = 1;
+    f.platform.answer(AnswerYes);
+    clearFont(f.state, f.platform);
+    ASSERT_EQ(f.platform.asked.size(), 1u);
+    EXPECT_EQ(f.platform.asked[0].text, "Данные знакогенератора будут утеряны. Продолжить?");
+    EXPECT_EQ(f.platform.asked[0].title, "Внимание!");
+    EXPECT_EQ(f.platform.asked[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(f.platform.asked[0].icon, Icon::Exclamation);
+    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(f.state.fontImage[i], 0) << i;
+    EXPECT_EQ(f.state.simb, 65);
+    EXPECT_EQ(f.state.form1.text1[65].background, kRed);
+    EXPECT_FALSE(f.state.form1.text1[65].bold);
+    EXPECT_EQ(f.state.form1.text1[100].text, "");
+    EXPECT_EQ(f.state.grid.boxColor[boxIndex(3, 3)], kWhite);
+    EXPECT_EQ(f.state.grid.boxColor[boxIndex(15, 3)], kYellow);
+    EXPECT_EQ(countVisible(f.state.grid), 12 * 16);
+    EXPECT_EQ(f.state.form1.label19.text, "Шрифт 12 x 16 вертикальный 2 ");
+    EXPECT_EQ(f.state.font.scanMode, Vertical2);
+    EXPECT_EQ(f.state.rollbackGlyph, rollback);
+    EXPECT_EQ(f.state.nosavesimb, 1);
+    EXPECT_EQ(f.state.nosave, 1);
+    EXPECT_TRUE(f.state.imageCleared);
+}
+
+TEST(ClearFont, AnsweredNoChangesNothing) {
+    EditorFixture f;
+    f.create("8 x 8", Vertical1);
+    togglePixel(f.state, 0);
+    const EditorState before = f.state;
+    f.platform.answer(AnswerNo);
+    clearFont(f.state, f.platform);
+    EXPECT_EQ(f.state.fontImage, before.fontImage);
+    EXPECT_TRUE(f.state.form1.text1[0].bold);
+    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
+}
+
+TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
+    EditorFixture f;
+    f.create("8 x 8", Vertical1);
+    const EditorState before = f.state;
+    f.state.form1.check1.checked = true;
+    toggleNegativeFont(f.state);
+    EXPECT_FALSE(f.state.font.positiveFont);
+    EXPECT_EQ(f.state.nosave, 0);
+    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
+    EXPECT_EQ(f.state.fontImage, before.fontImage);
+    f.state.form1.check1.checked = false;
+    toggleNegativeFont(f.state);
+    EXPECT_TRUE(f.state.font.positiveFont);
+}
+
+TEST(CreateNewFont, RollbackCopyIsTheEmptyCharacterZero) {
+    EditorFixture f;
+    f.state.rollbackGlyph.fill(0xEE);
+    f.create("8 x 8", Vertical1);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(f.state.rollbackGlyph[n], 0) << n;
+    EXPECT_EQ(f.state.rollbackGlyph[8], 0xEE);
+    togglePixel(f.state, 0);
+    EXPECT_EQ(f.state.nosavesimb, 1);
+    EXPECT_EQ(f.state.rollbackGlyph[0], 0);
+}
+
+}  // namespace
+}  // namespace tsl

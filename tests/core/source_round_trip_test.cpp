@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "editor/main_window.h"
+#include "fontfile/save_font.h"
+#include "fontfile/source_parser.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+
+namespace tsl {
+namespace {
+
+struct FormatAndScan {
+    CellFormat format;
+    int scan;
+};
+
+std::vector<FormatAndScan> everyFormatAndScan() {
+    std::vector<FormatAndScan> all;
+    for (const CellFormat& format : kCellFormats) {
+        for (int scan : {Vertical1, Vertical2, Horizontal1, Horizontal2}) {
+            if (scan < Horizontal1 || takesHorizontalScans(format.width))
+                all.push_back({format, scan});
+        }
+    }
+    return all;
+}
+
+class SourceRoundTrip : public ::testing::TestWithParam<FormatAndScan> {};
+
+// Whatever the save writes, the parser reads back as the image's own bytes.
+TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
+    const auto [format, scan] = GetParam();
+    TempFolder folder;
+    ScriptedPlatform platform;
+    EditorState editor;
+    FontFileState state;
+    buildMainWindow(editor);
+    initMainWindow(editor, platform);
+    editor.font = {format.width, format.height, format.bytesPerChar,      scan,
+                   scan,         true,          std::string(format.text), ""};
+    const int bytes = kCharacterCount * format.bytesPerChar;
+    // Every byte value, and a neighbour differing in every bit.
+    for (int i = 0; i < bytes; ++i) {
+        editor.fontImage[i] = static_cast<std::uint8_t>(i % 2 ? ~(i / 2) : i / 2);
+    }
+    int files = 0;
+    for (const char* lineFormat : {"Data code", ".Db code", "Code"}) {
+        for (const char* notation : {"&hNN", "$NN", "#NN", "0xNN", "NNh"}) {
+            for (bool negative : {false, true}) {
+                SCOPED_TRACE(std::string(lineFormat) + " " + notation +
+                             (negative ? " negative" : " positive"));
+                editor.form1.combo1.text = lineFormat;
+                editor.form1.combo2.text = notation;
+                editor.form1.check1.checked = negative;
+                const std::string path = folder.file("font" + std::to_string(++files));
+                platform.savePaths.push_back(path);
+                saveFont(editor, state, platform);
+
+                TextFiles& textFiles = platform.files();
+                const int file = textFiles.freeFile();
+                textFiles.openInput(file, path);
+                std::uint8_t abortFlag = 0;
+                int count = 0;
+                state.importBytes.fill(0);
+                parseDataLines(abortFlag, path, count, file, !negative, kAutoMode,
+                               {state.importBytes, editor.fontImage, state.lastDataIndex},
+                               platform);
+                ASSERT_EQ(abortFlag, 0);
+                ASSERT_EQ(count, bytes);
+                ASSERT_EQ(state.lastDataIndex, bytes - 1);
+                ASSERT_TRUE(std::equal(editor.fontImage.begin(), editor.fontImage.begin() + bytes,
+                                       state.importBytes.begin()));
+            }
+        }
+    }
+    EXPECT_TRUE(platform.asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormatAndScan, SourceRoundTrip,
+                         ::testing::ValuesIn(everyFormatAndScan()),
+                         [](const ::testing::TestParamInfo<FormatAndScan>& info) {
+                             return "W" + std::to_string(info.param.format.width) + "H" +
+                                    std::to_string(info.param.format.height) + "Scan" +
+                                    std::to_string(info.param.scan);
+                         });
+
+}  // namespace
+}  // namespace tsl

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+
+#include "app/char_table_widget.h"
+#include "app/edit_grid_widget.h"
+#include "app/font_parameters_view.h"
+#include "editor/edit_grid.h"
+#include "window_fixture.h"
+
+namespace tsl {
+namespace {
+
+template <typename T>
+T* child(QWidget& parent, const char* name) {
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// Picks the list item `index` of the dialog's combo with the arrow keys, from no item.
+void pickWithArrowKeys(FontParametersView& view, int index) {
+    auto* combo = child<QComboBox>(view, "Combo1");
+    for (int step = 0; step <= index; ++step) QTest::keyClick(combo, Qt::Key_Down);
+}
+
+// What Qt delivers for a double-click: press, release, press, double-click, release.
+void doubleClick(QWidget* widget, QPoint point) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+    QTest::mousePress(widget, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
+}
+
+void moveWithKeys(QWidget* widget, QPoint point, Qt::KeyboardModifiers keys) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(widget->mapToGlobal(point)),
+                     Qt::NoButton, Qt::NoButton, keys);
+    QApplication::sendEvent(widget, &move);
+}
+
+// The user's part of a create: "16 x 24", "горизонтально 1", OK, in the real dialog.
+void createThroughTheDialog(WindowFixture& f) {
+    f.platform.form2Script.push_back([&f](FontParametersDialog& dialog) {
+        FontParametersView view(dialog, &f.window);
+        view.show();
+        EXPECT_FALSE(child<QPushButton>(view, "Command1")->isVisible());
+        pickWithArrowKeys(view, 4);
+        EXPECT_EQ(child<QComboBox>(view, "Combo1")->currentText(), QStringLiteral("16 x 24"));
+        auto* option = child<QRadioButton>(view, "Option1_2");
+        ASSERT_TRUE(option->isVisible());
+        EXPECT_EQ(option->text(), QStringLiteral("горизонтально 1"));
+        QTest::mouseClick(option, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(view, "Command1"), Qt::LeftButton);
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_TRUE(dialog.closed());
+    });
+    QTest::mouseClick(f.find<QPushButton>("Command1"), Qt::LeftButton);
+}
+
+TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
+    WindowFixture f;
+    createThroughTheDialog(f);
+    EditorState& s = f.program.editor;
+    ASSERT_EQ(s.font.scanMode, Horizontal1);
+    EXPECT_EQ(s.font.cellWidth, 16);
+    EXPECT_EQ(s.font.cellHeight, 24);
+    EXPECT_EQ(f.find<QLabel>("Label19")->text(), QStringLiteral("Шрифт 16 x 24 горизонтальный 1"));
+    EXPECT_TRUE(f.find<QPushButton>("Command4")->isVisible());
+    EXPECT_TRUE(f.find<QCheckBox>("Check1")->isVisible());
+    EXPECT_EQ(s.form1.text1[0].background, kRed);
+
+    EditGridWidget* grid = f.window.grid();
+    const int inside = boxIndex(1, 9);
+    const int margin = boxIndex(23, 15);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(inside).center());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(margin).center());
+    EXPECT_EQ(s.grid.boxColor[inside], kBlue);
+    EXPECT_EQ(s.grid.boxColor[margin], kRed);
+    EXPECT_EQ(s.fontImage[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
+    EXPECT_EQ(s.fontImage[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
+    EXPECT_TRUE(s.form1.text1[0].bold);
+    EXPECT_EQ(s.nosave, 1);
+
+    // A double-click on A, a click on B: B becomes a copy of A.
+    CharTableWidget* table = f.window.table();
+    QTest::mouseClick(table, Qt::LeftButton, {}, table->cellRect(0).center());
+    const QPoint cellA = table->cellRect(33).center();
+    QTest::mouseClick(table, Qt::LeftButton, {}, cellA);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(0).center());
+    doubleClick(table, cellA);
+    EXPECT_EQ(s.form1.text1[33].background, kBlue);
+    EXPECT_EQ(s.movie, 1);
+    QTest::mouseClick(table, Qt::LeftButton, {}, table->cellRect(34).center());
+    EXPECT_EQ(s.movie, 0);
+    EXPECT_EQ(s.fontImage[34 * 48], 0x80);
+    EXPECT_TRUE(std::equal(&s.fontImage[33 * 48], &s.fontImage[34 * 48], &s.fontImage[34 * 48]));
+    EXPECT_EQ(s.form1.text1[33].background, kWhite);
+    EXPECT_EQ(s.form1.text1[34].background, kRed);
+    EXPECT_TRUE(s.form1.text1[34].bold);
+    EXPECT_EQ(s.grid.boxColor[0], kBlue);
+}
+
+// A 16 x 24 font made through the dialog; moves over its grid with keys held.
+class StrokeWidgets : public ::testing::Test {
+  protected:
+    void SetUp() override { createThroughTheDialog(f); }
+    QPoint centre(int row, int column) const {
+        return f.window.grid()->boxRect(boxIndex(row, column)).center();
+    }
+    void move(int row, int column, Qt::KeyboardModifiers keys) {
+        moveWithKeys(f.window.grid(), centre(row, column), keys);
+    }
+    bool inked(int row, int column) const {
+        return f.program.editor.grid.pixelState[boxIndex(row, column)];
+    }
+
+    WindowFixture f;
+};
+
+TEST_F(StrokeWidgets, ShiftAcrossAFastJumpInksEveryBoxOnTheWay) {
+    const EditorState& s = f.program.editor;
+    // Along row 4 from column 1 to column 12 in one move, then diagonally down.
+    move(4, 1, Qt::ShiftModifier);
+    move(4, 12, Qt::ShiftModifier);
+    for (int column = 1; column <= 12; ++column) {
+        EXPECT_EQ(s.grid.boxColor[boxIndex(4, column)], kBlue) << column;
+    }
+    EXPECT_EQ(s.fontImage[4 * 2], 0x7F);
+    EXPECT_EQ(s.fontImage[4 * 2 + 1], 0xF8);
+    EXPECT_FALSE(inked(4, 0));
+    EXPECT_FALSE(inked(4, 13));
+    move(10, 6, Qt::ShiftModifier);
+    for (int box : f.window.grid()->boxesBetween(centre(4, 12), centre(10, 6))) {
+        EXPECT_TRUE(s.grid.pixelState[box]) << box;
+    }
+    EXPECT_TRUE(inked(7, 9));
+
+    // Ctrl erases along its own line; the change of keys starts a new one.
+    move(4, 3, Qt::ControlModifier);
+    move(4, 10, Qt::ControlModifier);
+    for (int column = 3; column <= 10; ++column) EXPECT_FALSE(inked(4, column)) << column;
+    EXPECT_TRUE(inked(4, 11));
+    EXPECT_TRUE(inked(4, 2));
+}
+
+TEST_F(StrokeWidgets, NoLineAcrossALeaveOrAKeyChange) {
+    const auto& pixels = f.program.editor.grid.pixelState;
+    move(2, 1, Qt::ShiftModifier);
+    move(2, 20, Qt::ShiftModifier);  // outside the cell
+    move(2, 10, Qt::ShiftModifier);
+    move(8, 10, Qt::NoModifier);
+    move(8, 3, Qt::ShiftModifier);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), true), 3);
+    EXPECT_TRUE(inked(2, 1));
+    EXPECT_TRUE(inked(2, 10));
+    EXPECT_TRUE(inked(8, 3));
+}
+
+class DialogWidgets : public ::testing::Test {
+  protected:
+    WindowFixture f;
+    FontParametersDialog dialog{f.program.editor, f.platform};
+    FontParametersView view{dialog, &f.window};
+};
+
+TEST_F(DialogWidgets, LooksAsCreated) {
+    view.show();
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("Параметры знакогенератора"));
+    EXPECT_EQ(view.size(), QSize(363, 330));
+    EXPECT_EQ(view.minimumSize(), view.maximumSize());
+    EXPECT_TRUE(view.windowFlags() & Qt::Tool);
+    EXPECT_TRUE(child<QLabel>(view, "Label3")->isVisible());
+    EXPECT_TRUE(child<QComboBox>(view, "Combo1")->isVisible());
+    EXPECT_EQ(child<QComboBox>(view, "Combo1")->currentText(), QString());
+    EXPECT_TRUE(child<QPushButton>(view, "Command2")->isVisible());
+    for (const char* hidden : {"Check1", "Label19", "Image1", "Command1", "Option1_0"}) {
+        EXPECT_FALSE(child<QWidget>(view, hidden)->isVisible()) << hidden;
+    }
+    for (QWidget* widget : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(QRect(QPoint(0, 0), view.size()).contains(widget->geometry()))
+            << widget->objectName().toStdString();
+    }
+}
+
+TEST_F(DialogWidgets, EscapeAndTheCloseBoxAreRefused) {
+    view.show();
+    pickWithArrowKeys(view, 1);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(view.close());
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(dialog.closed());
+    EXPECT_EQ(dialog.controls().combo1.text, "8 x 8");
+    QTest::mouseClick(child<QPushButton>(view, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(f.program.editor.dialogState, "end");
+}
+
+TEST_F(DialogWidgets, TypingRunsNothingAndAddsNothingToTheList) {
+    view.show();
+    auto* combo = child<QComboBox>(view, "Combo1");
+    QTest::keyClicks(combo->lineEdit(), "8 x 8");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.controls().combo1.text, "8 x 8");
+    EXPECT_FALSE(child<QPushButton>(view, "Command1")->isVisible());
+    EXPECT_FALSE(dialog.closed());
+    EXPECT_EQ(combo->count(), 6);
+}
+
+TEST_F(DialogWidgets, ClickOnTheSelectedOptionRunsItsHandler) {
+    view.show();
+    pickWithArrowKeys(view, 3);
+    auto* option = child<QRadioButton>(view, "Option1_0");
+    ASSERT_TRUE(option->isChecked());
+    const std::size_t asked = f.platform.bitmapsAsked.size();
+    f.program.editor.font.scanName.clear();
+    QTest::mouseClick(option, Qt::LeftButton);
+    EXPECT_GT(f.platform.bitmapsAsked.size(), asked);
+    EXPECT_EQ(f.program.editor.font.scanName, "Вертикальная 1");
+}
+
+TEST_F(DialogWidgets, NegativeBoxTickedThroughTheWidget) {
+    view.show();
+    pickWithArrowKeys(view, 0);
+    QTest::mouseClick(child<QCheckBox>(view, "Check1"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.controls().check1.checked);
+    QTest::mouseClick(child<QPushButton>(view, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.closed());
+    EXPECT_FALSE(f.program.editor.font.positiveFont);
+    EXPECT_TRUE(f.program.editor.form1.check1.checked);
+}
+
+}  // namespace
+}  // namespace tsl

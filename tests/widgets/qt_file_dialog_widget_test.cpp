@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <map>
+
+#include "app/qt_platform.h"
+#include "modal_driver.h"
+
+namespace tsl {
+namespace {
+
+// Every word the dialog itself shows or gives as a tooltip, without the names of
+// files and folders, which are the user's own.
+QStringList toolkitWords(QWidget* dialog) {
+    QStringList words;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) words << label->text();
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        words << button->text() << button->toolTip();
+    }
+    for (QHeaderView* header : dialog->findChildren<QHeaderView*>()) {
+        QAbstractItemModel* model = header->model();
+        if (model == nullptr) continue;
+        const int count =
+            header->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
+        for (int section = 0; section < count; ++section) {
+            if (header->isSectionHidden(section)) continue;
+            words << model->headerData(section, header->orientation()).toString();
+        }
+    }
+    words.removeAll(QString());
+    return words;
+}
+
+QStringList withLatinLetters(const QStringList& words) {
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QStringList found;
+    for (const QString& word : words) {
+        if (word.contains(latin)) found << word;
+    }
+    return found;
+}
+
+FileDialogRequest fontRequest(const QString& folder, const std::string& fileName = {}) {
+    return {"Сохранить знакогенератор",
+            {{"Исходный текст (*.asm)", "*.asm"}, {"Все файлы (*.*)", "*.*"}},
+            fromQt(folder),
+            fileName};
+}
+
+QString labelText(QWidget* dialog, const char* name) {
+    auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text().remove(QLatin1Char('&')) : QString();
+}
+
+struct DialogCase {
+    bool save;
+    QString accept;
+};
+
+class FileDialogWords : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(FileDialogWords, AreRussian) {
+    const DialogCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtPlatform platform;
+    QStringList words;
+    QStringList labels;
+    QString accept;
+    whenModalShows([&](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        words = toolkitWords(dialog);
+        labels << labelText(dialog, "lookInLabel") << labelText(dialog, "fileNameLabel")
+               << labelText(dialog, "fileTypeLabel");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                accept = shownText(button);
+            }
+        }
+        dialog->reject();
+    });
+    const FileDialogRequest request = fontRequest(folder.path());
+    const auto chosen =
+        c.save ? platform.saveFileDialog(request) : platform.openFileDialog(request);
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(withLatinLetters(words).join(QLatin1String(" | ")).toStdString(), "")
+        << "all: " << words.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(labels.join(QLatin1String(" | ")).toStdString(),
+              "Перейти к: | Имя файла: | Типы файлов:");
+    EXPECT_EQ(accept.toStdString(), c.accept.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenAndSave, FileDialogWords,
+                         ::testing::Values(DialogCase{false, QStringLiteral("Открыть")},
+                                           DialogCase{true, QStringLiteral("Сохранить")}),
+                         [](const ::testing::TestParamInfo<DialogCase>& info) {
+                             return std::string(info.param.save ? "Save" : "Open");
+                         });
+
+TEST(SaveDialog, AsksInRussianBeforeReplacingAFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("font.asm"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtPlatform platform;
+    QString question;
+    QStringList answers;
+    whenModalShows([&](QWidget* dialog) {
+        whenModalShows([&](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) question = message->text();
+            for (QAbstractButton* button : visibleButtons(box)) {
+                answers << shownText(button);
+            }
+            answers.sort();
+            QAbstractButton* yes = buttonLabelled(box, QStringLiteral("Да"));
+            ASSERT_NE(yes, nullptr);
+            QTest::mouseClick(yes, Qt::LeftButton);
+        });
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    });
+    const auto chosen = platform.saveFileDialog(fontRequest(folder.path(), "font.asm"));
+    EXPECT_EQ(chosen, fromQt(QDir::toNativeSeparators(existing)));
+    EXPECT_EQ(question.toStdString(), "font.asm уже существует.\nЗаменить его?");
+    EXPECT_EQ(answers.join(QLatin1String(" | ")).toStdString(), "Да | Нет");
+}
+
+void writeFile(const QString& path, qint64 bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(bytes, 'x'));
+}
+
+// What the detail view shows in its size, type and date columns, by file name.
+std::map<QString, QStringList> detailColumns(QFileDialog* dialog) {
+    std::map<QString, QStringList> rows;
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) return rows;
+    QAbstractItemModel* model = view->model();
+    // The folder is read in the background.
+    (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= 8; }, 3000);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QString name = model->index(row, 0, view->rootIndex()).data().toString();
+        for (int column = 1; column <= 3; ++column) {
+            rows[name] << model->index(row, column, view->rootIndex()).data().toString();
+        }
+    }
+    return rows;
+}
+
+TEST(FileDialog, ListsSizesTypesAndDatesInRussian) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("sub")));
+    const std::map<QString, qint64> sizes = {{"b1.asm", 1},   {"b3.asm", 3},   {"b5.asm", 5},
+                                             {"b12.asm", 12}, {"b22.asm", 22}, {"b111.asm", 111},
+                                             {"k2.asm", 2048}};
+    for (const auto& [name, bytes] : sizes) writeFile(dir.filePath(name), bytes);
+    QtPlatform platform;
+    std::map<QString, QStringList> rows;
+    whenModalShows([&](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        rows = detailColumns(dialog);
+        dialog->reject();
+    });
+    platform.openFileDialog(fontRequest(folder.path()));
+
+    const std::map<QString, QString> sizeTexts = {{"b1.asm", "1 байт"},    {"b3.asm", "3 байта"},
+                                                  {"b5.asm", "5 байт"},    {"b12.asm", "12 байт"},
+                                                  {"b22.asm", "22 байта"}, {"b111.asm", "111 байт"},
+                                                  {"k2.asm", "2,00 кБ"}};
+    for (const auto& [name, size] : sizeTexts) {
+        ASSERT_EQ(rows.count(name), 1u) << name.toStdString();
+        EXPECT_EQ(rows[name].value(0).toStdString(), size.toStdString()) << name.toStdString();
+    }
+    ASSERT_EQ(rows.count(QStringLiteral("sub")), 1u);
+    EXPECT_EQ(rows[QStringLiteral("sub")].value(0).toStdString(), "");
+    EXPECT_EQ(rows[QStringLiteral("sub")].value(1).toStdString(), "Папка");
+    static const QRegularExpression shortDate(
+        QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
+    for (const auto& [name, columns] : rows) {
+        EXPECT_EQ(withLatinLetters(columns).join(QLatin1String(" | ")).toStdString(), "")
+            << name.toStdString();
+        EXPECT_TRUE(shortDate.match(columns.value(2)).hasMatch()) << columns.value(2).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tsl
