@@ -6,19 +6,19 @@
 #include <fstream>
 
 #include "editor/font_image.h"
+#include "support/glyph_pictures.h"
 
 namespace tsl {
 
 std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, int scan) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(glyph.width * glyph.height / 8));
+    Picture2D rows(glyph.height, std::vector<bool>(glyph.width));
     for (int row = 0; row < glyph.height; ++row) {
         for (int column = 0; column < glyph.width; ++column) {
-            if (!glyph.at(row, column)) continue;
-            const BitAddress a = bitOfPixel(scan, glyph.width, row, column);
-            bytes[a.byte] |= static_cast<std::uint8_t>(1 << a.bit);
+            rows[row][column] = glyph.at(row, column);
         }
     }
-    return bytes;
+    const CellFormat cell{"", glyph.width, glyph.height, glyph.width * glyph.height / 8, false, -1};
+    return bytesOf(rows, cell, scan);
 }
 
 GlyphPicture alignedBottomLeft(const GlyphPicture& glyph) {
