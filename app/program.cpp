@@ -6,6 +6,7 @@
 #include "editor/glyph_shift.h"
 #include "editor/pixel_editing.h"
 #include "editor/scan_conversion.h"
+#include "fontfile/import_font.h"
 #include "fontfile/output_range.h"
 #include "fontfile/save_font.h"
 
@@ -21,6 +22,7 @@ void Program::load() { initMainWindow(editor, platform); }
 void Program::commandClicked(int command) {
     switch (command) {
         case 1: createFont(); break;
+        case 2: importFont(editor, files, form2, platform); break;
         case 3: eraseGlyph(editor, platform); break;
         case 4: clearFont(editor, platform); break;
         case 5: saveFont(editor, files, platform); break;
