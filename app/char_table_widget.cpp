@@ -12,7 +12,9 @@ namespace {
 constexpr int kColumns = 16;
 constexpr int kRows = 14;
 
-QColor toColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor toColor(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 }  // namespace
 
 CharTableWidget::CharTableWidget(const EditorState& state, QWidget* parent)

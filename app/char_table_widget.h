@@ -11,7 +11,7 @@ namespace tsl {
 // makes no click, so a double-click gives one click, then one double-click.
 class CharTableWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr double kPitchX = 320.0 / 15.0;
     static constexpr double kPitchY = 315.0 / 15.0;
     static constexpr double kCellSide = 340.0 / 15.0;
@@ -22,19 +22,19 @@ public:
     int cellAt(QPoint point) const;
     QRect cellRect(int cell) const;
 
-signals:
+  signals:
     void cellClicked(int cell);
     void cellDoubleClicked(int cell);
     void cellMouseMove(int cell);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     const EditorState& state_;
     int pressedCell_ = -1;
     bool releaseEndsDoubleClick_ = false;

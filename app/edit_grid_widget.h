@@ -13,7 +13,7 @@ namespace tsl {
 // their borders.
 class EditGridWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr double kPitchX = 180.0 / 15.0;
     static constexpr double kPitchY = 172.0 / 15.0;
     static constexpr double kBoxSide = 192.0 / 15.0;
@@ -26,11 +26,11 @@ public:
     // once, without the boxes of its two ends.
     std::vector<int> boxesBetween(QPoint from, QPoint to) const;
 
-signals:
+  signals:
     void boxClicked(int box);
     void boxMouseMove(int box, int keyState);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -38,7 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     // Qt merges fast mouse moves, while a stroke must change every box it passes:
     // the boxes between two moves inside the cell with the same stroke keys are
     // moved over too. A new line starts after the pointer has left the cell, the

@@ -8,20 +8,15 @@ namespace {
 
 // A 7 x 9 "T" with a one-pixel shadow, as a character generator would hold it.
 const char* const kGlyph[] = {
-    "#######",
-    "#######",
-    "..###..",
-    "..###..",
-    "..###..",
-    "..###..",
-    "..###..",
-    "..###..",
-    "..###..",
+    "#######", "#######", "..###..", "..###..", "..###..",
+    "..###..", "..###..", "..###..", "..###..",
 };
 
 }  // namespace
 
-LogoWidget::LogoWidget(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Image1")); }
+LogoWidget::LogoWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1"));
+}
 
 void LogoWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);

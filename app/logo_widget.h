@@ -6,10 +6,10 @@ namespace tsl {
 
 // The program's logo: a "T" of dot-matrix pixels over the program's name.
 class LogoWidget : public QWidget {
-public:
+  public:
     explicit LogoWidget(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

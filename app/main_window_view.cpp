@@ -23,11 +23,11 @@ namespace {
 // A text box that reports double-clicks: the output range fields take the
 // selected character's code from one.
 class RangeField : public QLineEdit {
-public:
+  public:
     std::function<void()> onDoubleClick;
     using QLineEdit::QLineEdit;
 
-protected:
+  protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         QLineEdit::mouseDoubleClickEvent(event);
         if (onDoubleClick) onDoubleClick();
@@ -108,7 +108,8 @@ void MainWindowView::buildWidgets() {
     }
     for (int n = 4; n <= 17; ++n) {
         const int row = n - 4;
-        auto* heading = makeLabel(this, "", QRect(6, 42 + static_cast<int>(row * CharTableWidget::kPitchY), 34, 18));
+        auto* heading = makeLabel(
+            this, "", QRect(6, 42 + static_cast<int>(row * CharTableWidget::kPitchY), 34, 18));
         heading->setObjectName(QStringLiteral("Label%1").arg(n));
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bind(heading, &w.rowLabel[n]);
@@ -129,9 +130,8 @@ void MainWindowView::buildWidgets() {
     grid_->move(452, 46);
     connect(grid_, &EditGridWidget::boxClicked, this,
             [this](int box) { handle([&] { program_.boxClicked(box); }); });
-    connect(grid_, &EditGridWidget::boxMouseMove, this, [this](int box, int keys) {
-        handle([&] { program_.boxMouseMove(box, keys); });
-    });
+    connect(grid_, &EditGridWidget::boxMouseMove, this,
+            [this](int box, int keys) { handle([&] { program_.boxMouseMove(box, keys); }); });
 
     // The row of buttons under the grid.
     QPushButton* rollBack = makeButton(this, "Command11", QRect(452, 334, 64, 28));
@@ -160,7 +160,8 @@ void MainWindowView::buildWidgets() {
     combo1->setObjectName(QStringLiteral("Combo1"));
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
-    combo1->addItems({QStringLiteral("Data code"), QStringLiteral(".Db code"), QStringLiteral("Code")});
+    combo1->addItems(
+        {QStringLiteral("Data code"), QStringLiteral(".Db code"), QStringLiteral("Code")});
     combo1->setGeometry(330, 416, 100, 22);
     bind(combo1, &w.combo1);
     connect(combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {

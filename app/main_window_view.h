@@ -22,7 +22,7 @@ class EditGridWidget;
 // to the program, then renders again.
 class MainWindowView : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kClientWidth = 783;
     static constexpr int kClientHeight = 522;
 
@@ -36,10 +36,10 @@ public:
     CharTableWidget* table() const { return table_; }
     EditGridWidget* grid() const { return grid_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildWidgets();
     void bind(QWidget* widget, const Control* control);
     // Runs an event of the program, then shows what it changed.

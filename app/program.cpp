@@ -17,7 +17,9 @@ Program::Program(Build build, Platform& platform_) : platform(platform_) {
     buildMainWindow(editor);
 }
 
-void Program::load() { initMainWindow(editor, platform); }
+void Program::load() {
+    initMainWindow(editor, platform);
+}
 
 void Program::commandClicked(int command) {
     switch (command) {
@@ -44,11 +46,21 @@ void Program::createFont() {
     if (wasTicked && !editor.form1.check2.checked) check2Changed(false);
 }
 
-void Program::cellClicked(int cell) { selectCharacter(editor, cell); }
-void Program::cellDoubleClicked(int cell) { markCopySource(editor, cell); }
-void Program::cellMouseMove(int cell) { showTableArrow(editor, cell); }
-void Program::boxClicked(int box) { togglePixel(editor, box); }
-void Program::boxMouseMove(int box, int keyState) { strokePixel(editor, box, keyState); }
+void Program::cellClicked(int cell) {
+    selectCharacter(editor, cell);
+}
+void Program::cellDoubleClicked(int cell) {
+    markCopySource(editor, cell);
+}
+void Program::cellMouseMove(int cell) {
+    showTableArrow(editor, cell);
+}
+void Program::boxClicked(int box) {
+    togglePixel(editor, box);
+}
+void Program::boxMouseMove(int box, int keyState) {
+    strokePixel(editor, box, keyState);
+}
 
 void Program::check1Changed(bool checked) {
     editor.form1.check1.checked = checked;
@@ -58,17 +70,31 @@ void Program::check2Changed(bool checked) {
     editor.form1.check2.checked = checked;
     togglePartialRange(editor);
 }
-void Program::text2DoubleClicked() { fillRangeFirst(editor); }
-void Program::text3DoubleClicked() { fillRangeLast(editor); }
-void Program::combo1TextChanged(const std::string& text) { editor.form1.combo1.text = text; }
-void Program::combo2TextChanged(const std::string& text) { editor.form1.combo2.text = text; }
-void Program::text2Changed(const std::string& text) { editor.form1.text2.text = text; }
-void Program::text3Changed(const std::string& text) { editor.form1.text3.text = text; }
+void Program::text2DoubleClicked() {
+    fillRangeFirst(editor);
+}
+void Program::text3DoubleClicked() {
+    fillRangeLast(editor);
+}
+void Program::combo1TextChanged(const std::string& text) {
+    editor.form1.combo1.text = text;
+}
+void Program::combo2TextChanged(const std::string& text) {
+    editor.form1.combo2.text = text;
+}
+void Program::text2Changed(const std::string& text) {
+    editor.form1.text2.text = text;
+}
+void Program::text3Changed(const std::string& text) {
+    editor.form1.text3.text = text;
+}
 
 bool Program::closeRequested(CloseReason reason) {
     return confirmMainWindowClose(editor, platform, reason);
 }
 
-void Program::terminate() { form2.reset(); }
+void Program::terminate() {
+    form2.reset();
+}
 
 }  // namespace tsl

@@ -16,7 +16,7 @@ enum KeyState : int { KeyShift = 1, KeyCtrl = 2, KeyAlt = 4 };
 // The whole program without its widgets: its state and one method per event of
 // the main window. A widget event calls the method, then the view renders the state.
 class Program {
-public:
+  public:
     Program(Build build, Platform& platform);
 
     // The main window's load handler.
@@ -47,7 +47,7 @@ public:
     // Lives from its creation until its OK or Cancel; may exist hidden.
     std::unique_ptr<FontParametersDialog> form2;
 
-private:
+  private:
     void createFont();
 };
 

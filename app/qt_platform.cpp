@@ -24,18 +24,20 @@ QString toQt(const std::string& text) {
     return result;
 }
 
-std::string fromQt(const QString& text) { return text.toStdString(); }
+std::string fromQt(const QString& text) {
+    return text.toStdString();
+}
 
 namespace {
 
 // A box that only its buttons can answer, unless it has a Cancel button, which
 // Escape and the close box then press.
 class AnswerBox : public QMessageBox {
-public:
+  public:
     explicit AnswerBox(QWidget* parent, bool dismissable)
         : QMessageBox(parent), dismissable_(dismissable) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && !dismissable_) {
             event->accept();
@@ -51,7 +53,7 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
-private:
+  private:
     bool dismissable_;
 };
 
@@ -74,7 +76,7 @@ QString byteCountText(qint64 bytes) {
 // dates in the system's locale, whatever the program's, and its Russian translation
 // has no word for a folder or a drive.
 class RussianFileColumns : public QIdentityProxyModel {
-public:
+  public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -95,7 +97,7 @@ public:
         return QIdentityProxyModel::data(index, role);
     }
 
-private:
+  private:
     enum { SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
 
     static QString sizeText(qint64 bytes) {
@@ -232,7 +234,8 @@ std::optional<Picture> QtPlatform::loadBitmap(const std::string& path) {
     picture.height = image.height();
     picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
+        for (int x = 0; x < image.width(); ++x)
+            picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
     }
     return picture;
 }

@@ -9,7 +9,7 @@ namespace tsl {
 
 // The desktop services on Qt.
 class QtPlatform : public Platform {
-public:
+  public:
     // Qt's own words (file dialogs and their questions, standard buttons), numbers and
     // dates in Russian, whatever the system locale. Once per application, before the
     // first window: the translation lives as long as the application does.
@@ -29,7 +29,7 @@ public:
     std::optional<Picture> loadBitmap(const std::string& path) override;
     TextFiles& files() override { return files_; }
 
-private:
+  private:
     QWidget* mainWindow_ = nullptr;
     DiskTextFiles files_;
     bool hourglass_ = false;

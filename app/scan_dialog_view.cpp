@@ -85,7 +85,6 @@ void ScanDialogView::render() {
     ok_->setVisible(dialog_.command1.visible);
 }
 
-
 void ScanDialogView::centreOnScreen() {
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();

@@ -15,7 +15,7 @@ namespace tsl {
 // its OK closes it; the close box, Alt+F4 and Escape are refused.
 class ScanDialogView : public QDialog {
     Q_OBJECT
-public:
+  public:
     // An outer size of 394 x 258 less a typical frame.
     static constexpr int kClientWidth = 386;
     static constexpr int kClientHeight = 238;
@@ -24,13 +24,13 @@ public:
 
     void render();
 
-public slots:
+  public slots:
     void reject() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildWidgets();
     void centreOnScreen();
     // Without an illustration file the window draws the selected scan itself.

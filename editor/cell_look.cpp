@@ -38,6 +38,8 @@ void clearBlankCellText(EditorState& state, int cell) {
     state.form1.text1[cell].text.clear();
 }
 
-std::string cellCharacterText(int cell) { return cp1251ToUtf8(static_cast<unsigned char>(cell + kFirstCode)); }
+std::string cellCharacterText(int cell) {
+    return cp1251ToUtf8(static_cast<unsigned char>(cell + kFirstCode));
+}
 
 }  // namespace tsl

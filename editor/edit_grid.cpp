@@ -61,7 +61,8 @@ void showCellBoxes(EditGrid& grid, int width, int height) {
     grid.boxVisible.fill(false);
     grid.pixelState.fill(false);
     for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) grid.boxVisible[boxIndex(row, column)] = true;
+        for (int column = 0; column < width; ++column)
+            grid.boxVisible[boxIndex(row, column)] = true;
     }
 }
 

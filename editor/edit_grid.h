@@ -4,7 +4,9 @@
 
 namespace tsl {
 
-inline int boxIndex(int row, int column) { return kGridSide * row + column; }
+inline int boxIndex(int row, int column) {
+    return kGridSide * row + column;
+}
 
 // The colour a box shows for its pixel: ink is red on the yellow margin, blue elsewhere.
 Rgb gridBoxColor(bool ink, Rgb baseColor);

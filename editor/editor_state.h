@@ -29,7 +29,7 @@ enum class Build { Tsl252, Tsl250 };
 struct MainWindowControls {
     std::array<Control, kCharacterCount> text1{};  // the character table
     Control label2, label3, label19;
-    std::array<Control, 16> label25{};  // column headings
+    std::array<Control, 16> label25{};   // column headings
     std::array<Control, 18> rowLabel{};  // Label4..Label17 at indices 4..17
     std::array<Control, 12> command{};   // Command1..Command11 at indices 1..11
     Control check1, check2;
@@ -74,7 +74,9 @@ struct EditorState {
 // Cells 95..159 (codes 7Fh..BFh) show no character of their own.
 inline constexpr int kBlankRangeFirst = 95;
 inline constexpr int kBlankRangeLast = 159;
-inline bool inBlankRange(int cell) { return cell >= kBlankRangeFirst && cell <= kBlankRangeLast; }
+inline bool inBlankRange(int cell) {
+    return cell >= kBlankRangeFirst && cell <= kBlankRangeLast;
+}
 
 // The bullet that marks a drawn character in a blank cell: Windows-1251 character 149.
 inline constexpr const char* kBulletMark = "\u2022";

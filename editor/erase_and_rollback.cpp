@@ -20,7 +20,9 @@ std::span<std::uint8_t> selectedGlyph(EditorState& state) {
             static_cast<std::size_t>(state.font.bytesPerChar)};
 }
 
-bool isScan(int scan) { return scan >= Vertical1 && scan <= Horizontal2; }
+bool isScan(int scan) {
+    return scan >= Vertical1 && scan <= Horizontal2;
+}
 
 // The rollback copy in the active scan: a scan conversion since the selection
 // re-encoded the character but not its copy.

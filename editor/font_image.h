@@ -17,7 +17,13 @@ inline constexpr int kLargestFontBytes = 16128;
 
 using FontImage = std::array<std::uint8_t, kFontImageSize>;
 
-enum ScanMode : int { Vertical1 = 0, Vertical2 = 1, Horizontal1 = 2, Horizontal2 = 3, NoFont = 255 };
+enum ScanMode : int {
+    Vertical1 = 0,
+    Vertical2 = 1,
+    Horizontal1 = 2,
+    Horizontal2 = 3,
+    NoFont = 255
+};
 
 // Stored as the toolkit stores true: -1.
 enum class FontPolarity { Positive, Negative };
@@ -27,8 +33,8 @@ struct CellFormat {
     int width;
     int height;
     int bytesPerChar;
-    bool offered;        // in the font parameters dialog's list
-    int formatNumber;    // order of the recogniser and its model files; -1 for none
+    bool offered;      // in the font parameters dialog's list
+    int formatNumber;  // order of the recogniser and its model files; -1 for none
 };
 
 // In the order the format choice compares them.
@@ -45,7 +51,9 @@ inline constexpr std::array<CellFormat, 7> kCellFormats{{
 std::optional<CellFormat> cellFormatByText(std::string_view text);
 std::optional<CellFormat> cellFormatByNumber(int formatNumber);
 
-inline bool takesHorizontalScans(int cellWidth) { return cellWidth % 8 == 0; }
+inline bool takesHorizontalScans(int cellWidth) {
+    return cellWidth % 8 == 0;
+}
 
 // The scan's display name, as the dialogs set it ("Вертикальная 1" ...).
 std::string scanDisplayName(int scan);

@@ -9,7 +9,9 @@ namespace tsl {
 
 namespace {
 
-bool isVertical(int scan) { return scan == Vertical1 || scan == Vertical2; }
+bool isVertical(int scan) {
+    return scan == Vertical1 || scan == Vertical2;
+}
 
 bool inkAt(std::span<const std::uint8_t> glyph, int width, int scan, int row, int column) {
     const BitAddress address = bitOfPixel(scan, width, row, column);

@@ -26,9 +26,17 @@ void moveGlyph(std::span<std::uint8_t> glyph, int width, int height, int scan,
 // The arrow commands: move the selected character one pixel, or do nothing at
 // all when ink would leave the cell.
 void shiftGlyph(EditorState& state, ShiftDirection direction);
-inline void shiftGlyphUp(EditorState& state) { shiftGlyph(state, ShiftDirection::Up); }
-inline void shiftGlyphDown(EditorState& state) { shiftGlyph(state, ShiftDirection::Down); }
-inline void shiftGlyphLeft(EditorState& state) { shiftGlyph(state, ShiftDirection::Left); }
-inline void shiftGlyphRight(EditorState& state) { shiftGlyph(state, ShiftDirection::Right); }
+inline void shiftGlyphUp(EditorState& state) {
+    shiftGlyph(state, ShiftDirection::Up);
+}
+inline void shiftGlyphDown(EditorState& state) {
+    shiftGlyph(state, ShiftDirection::Down);
+}
+inline void shiftGlyphLeft(EditorState& state) {
+    shiftGlyph(state, ShiftDirection::Left);
+}
+inline void shiftGlyphRight(EditorState& state) {
+    shiftGlyph(state, ShiftDirection::Right);
+}
 
 }  // namespace tsl

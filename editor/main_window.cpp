@@ -19,7 +19,9 @@ namespace {
 
 const char* const kHexDigits = "0123456789ABCDEF";
 
-void setCaption(Control& control, const std::string& text) { control.text = text; }
+void setCaption(Control& control, const std::string& text) {
+    control.text = text;
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void buildMainWindow(EditorState& state) {
     w.label2.bold = true;
     setCaption(w.label3, "Редактирование знакоместа");
     w.label3.bold = true;
-    for (int column = 0; column < 16; ++column) w.label25[column].text = std::string(1, kHexDigits[column]);
+    for (int column = 0; column < 16; ++column)
+        w.label25[column].text = std::string(1, kHexDigits[column]);
     for (int n = 4; n <= 17; ++n) w.rowLabel[n].text = std::string(1, kHexDigits[n - 2]) + "0h";
     setCaption(w.command[1], "Создать знакогенератор");
     setCaption(w.command[2], "Импортировать знакогенератор");
@@ -74,8 +77,8 @@ void initMainWindow(EditorState& state, Platform&) {
     w.check1.visible = false;
     w.check2.checked = false;
     w.check2.visible = false;
-    for (Control* c : {&w.label20, &w.label21, &w.label22, &w.text2, &w.text3, &w.combo1,
-                       &w.combo2, &w.label23, &w.label24, &w.label1}) {
+    for (Control* c : {&w.label20, &w.label21, &w.label22, &w.text2, &w.text3, &w.combo1, &w.combo2,
+                       &w.label23, &w.label24, &w.label1}) {
         c->visible = false;
     }
     for (int n = 11; n <= 15; ++n) w.line[n].visible = false;
@@ -101,7 +104,8 @@ std::string fontLabelCaption(int cellWidth, int cellHeight, int scan) {
         case Horizontal2: scanText = "горизонтальный 2"; break;
         default: break;
     }
-    return "Шрифт " + std::to_string(cellWidth) + " x " + std::to_string(cellHeight) + " " + scanText;
+    return "Шрифт " + std::to_string(cellWidth) + " x " + std::to_string(cellHeight) + " " +
+           scanText;
 }
 
 }  // namespace tsl

@@ -25,6 +25,8 @@ void ScanDialog::chooseOption(int option) {
     font_.scanName = scanDisplayName(option);
 }
 
-void ScanDialog::accept() { accepted_ = true; }
+void ScanDialog::accept() {
+    accepted_ = true;
+}
 
 }  // namespace tsl

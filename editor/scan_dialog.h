@@ -13,7 +13,7 @@ namespace tsl {
 // The scan dialog as data and handlers; the widgets only render it. It is made
 // afresh for every opening: the constructor is its opening, and OK ends it.
 class ScanDialog {
-public:
+  public:
     static constexpr const char* kCaption = "Укажите требуемый вид развертки байтов";
 
     // Offers the scans the cell format allows and selects the active one.
@@ -36,7 +36,7 @@ public:
     std::optional<Picture> picture;
     Control command1;
 
-private:
+  private:
     FontParameters& font_;
     Platform& platform_;
     bool accepted_ = false;

@@ -13,7 +13,12 @@ using GlyphGrid = std::array<std::array<std::uint8_t, 33>, 33>;
 
 inline constexpr int kModelBufferSize = 4681;
 
-enum ImportDecision : int { ImportNone = 0, ImportCancel = 2, ImportOverlay = 6, ImportReplace = 7 };
+enum ImportDecision : int {
+    ImportNone = 0,
+    ImportCancel = 2,
+    ImportOverlay = 6,
+    ImportReplace = 7
+};
 
 enum CharsetVerdict : int {
     NotRecognised = 0,

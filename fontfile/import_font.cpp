@@ -60,11 +60,11 @@ void showControlsForFont(EditorState& editor) {
     editor.imageCleared = false;
     for (int n : {3, 4, 5}) w.command[n].visible = true;
     w.label19.visible = true;
-    w.label19.text = fontLabelCaption(editor.font.cellWidth, editor.font.cellHeight,
-                                      editor.font.scanMode);
+    w.label19.text =
+        fontLabelCaption(editor.font.cellWidth, editor.font.cellHeight, editor.font.scanMode);
     for (int n = 6; n <= 11; ++n) w.command[n].visible = true;
-    for (Control* c : {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24,
-                       &w.check2}) {
+    for (Control* c :
+         {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24, &w.check2}) {
         c->visible = true;
     }
     for (int n = 11; n <= 15; ++n) w.line[n].visible = true;
@@ -92,7 +92,8 @@ void selectFirstCharacter(EditorState& editor) {
     editor.nosave = 0;
     editor.form1.text1[0].background = kRed;
     editor.charOffset = 0;
-    for (int n = 0; n < editor.font.bytesPerChar; ++n) editor.rollbackGlyph[n] = editor.fontImage[n];
+    for (int n = 0; n < editor.font.bytesPerChar; ++n)
+        editor.rollbackGlyph[n] = editor.fontImage[n];
     editor.rollbackScan = editor.font.scanMode;
     drawSelectedGlyph(editor);
     editor.nosavesimb = 0;
@@ -101,7 +102,8 @@ void selectFirstCharacter(EditorState& editor) {
 }  // namespace
 
 LoadKind loadKindOf(int importState, int charsetVerdict) {
-    if (importState == ImportOverlay && charsetVerdict == IncompleteCyrillic) return LoadKind::Overlay;
+    if (importState == ImportOverlay && charsetVerdict == IncompleteCyrillic)
+        return LoadKind::Overlay;
     if (importState == ImportReplace) {
         return charsetVerdict == IncompleteCyrillic ? LoadKind::CyrillicReplace
                                                     : LoadKind::FullReplace;

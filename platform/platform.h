@@ -54,7 +54,7 @@ struct Picture {
 // Everything the logic asks of the desktop: Qt implements it in the program,
 // a scripted double in the tests.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Returns AnswerOk, AnswerYes, AnswerNo or AnswerCancel. The first button is the

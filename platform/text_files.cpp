@@ -13,7 +13,9 @@ namespace tsl {
 
 namespace {
 
-std::string inQuotes(const std::string& path) { return "«" + path + "»"; }
+std::string inQuotes(const std::string& path) {
+    return "«" + path + "»";
+}
 
 // The user reads these in a Russian window: the C library's own words are English.
 std::string reason(int error) {
@@ -54,7 +56,9 @@ std::string replacedFile(const std::string& path) {
 
 }  // namespace
 
-DiskTextFiles::~DiskTextFiles() { closeAll(); }
+DiskTextFiles::~DiskTextFiles() {
+    closeAll();
+}
 
 int DiskTextFiles::freeFile() {
     int file = 1;
@@ -129,7 +133,8 @@ void DiskTextFiles::openReplacement(int file, const std::string& path) {
 
 DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
     auto it = open_.find(file);
-    if (it == open_.end()) throw FileFailure("Файл с номером " + std::to_string(file) + " не открыт.");
+    if (it == open_.end())
+        throw FileFailure("Файл с номером " + std::to_string(file) + " не открыт.");
     return it->second;
 }
 
@@ -139,7 +144,9 @@ int DiskTextFiles::peekChar(OpenFile& f) {
     return c;
 }
 
-bool DiskTextFiles::atEnd(int file) { return peekChar(require(file)) == EOF; }
+bool DiskTextFiles::atEnd(int file) {
+    return peekChar(require(file)) == EOF;
+}
 
 bool DiskTextFiles::readLineChars(OpenFile& f, BoundedLine& line, std::size_t most,
                                   std::size_t keep) {
@@ -263,6 +270,8 @@ void DiskTextFiles::closeAll() {
     }
 }
 
-bool DiskTextFiles::isOpen(int file) const { return open_.count(file) != 0; }
+bool DiskTextFiles::isOpen(int file) const {
+    return open_.count(file) != 0;
+}
 
 }  // namespace tsl

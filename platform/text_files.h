@@ -10,24 +10,24 @@ namespace tsl {
 
 // A failure of a file operation, carrying a description for the user.
 class FileFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // One line as read, never holding more than `kept` characters of it in memory,
 // while still telling its full length and its last two characters.
 struct BoundedLine {
-    std::string text;      // the first characters of the line, at most the limit asked for
+    std::string text;        // the first characters of the line, at most the limit asked for
     std::size_t length = 0;  // the full length of the line
-    std::string lastTwo;   // the line's last two characters (fewer for a shorter line)
-    bool cut = false;      // readLineHead stopped inside the line: the rest is unread
+    std::string lastTwo;     // the line's last two characters (fewer for a shorter line)
+    bool cut = false;        // readLineHead stopped inside the line: the rest is unread
 };
 
 // Sequential text files by file number. A line ends at CR LF or at a lone CR;
 // a lone LF is an ordinary character. Reading past the end and a file that
 // cannot be opened are failures.
 class TextFiles {
-public:
+  public:
     virtual ~TextFiles() = default;
 
     virtual int freeFile() = 0;
@@ -43,7 +43,9 @@ public:
     // At most `keep` characters of the next line; a longer line is cut there and
     // the rest left unread, so a line refused for its length is not read through.
     // `length` and `lastTwo` then tell only what was read.
-    virtual BoundedLine readLineHead(int file, std::size_t keep) { return readBoundedLine(file, keep); }
+    virtual BoundedLine readLineHead(int file, std::size_t keep) {
+        return readBoundedLine(file, keep);
+    }
     // Reads on to the end of a line that readLineHead cut, bringing its length
     // and last two characters up to date.
     virtual void finishLine(int /*file*/, BoundedLine& /*line*/) {}
@@ -59,7 +61,7 @@ public:
 
 // Text files on the local file system.
 class DiskTextFiles : public TextFiles {
-public:
+  public:
     ~DiskTextFiles() override;
 
     int freeFile() override;
@@ -79,7 +81,7 @@ public:
     void closeAll() override;
     bool isOpen(int file) const override;
 
-protected:
+  protected:
     struct OpenFile {
         std::FILE* handle = nullptr;
         std::string path;
@@ -95,7 +97,7 @@ protected:
     // true when the line end (or the end of the file) was reached.
     bool readLineChars(OpenFile& f, BoundedLine& line, std::size_t most, std::size_t keep);
 
-private:
+  private:
     std::map<int, OpenFile> open_;
 };
 

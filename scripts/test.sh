@@ -19,8 +19,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 echo "== Logic without Qt"
 ctest --test-dir "$root/build/core" -j "$jobs" --output-on-failure
-echo "== Whole program"
-ctest --test-dir "$root/build/test" -j "$jobs" --output-on-failure
 if [ -x "$root/scripts/extra-tests.sh" ]; then
     "$root/scripts/extra-tests.sh" "$root/build/test"
 fi
+echo "== Whole program"
+ctest --test-dir "$root/build/test" -j "$jobs" --output-on-failure

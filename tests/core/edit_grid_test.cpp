@@ -1,8 +1,8 @@
+#include "editor/edit_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "editor/edit_grid.h"
 
 namespace tsl {
 namespace {

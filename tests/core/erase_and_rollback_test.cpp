@@ -1,6 +1,7 @@
+#include "editor/erase_and_rollback.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/erase_and_rollback.h"
 #include "editor/glyph_shift.h"
 #include "editor/scan_conversion.h"
 #include "editor/scan_dialog.h"
@@ -12,7 +13,8 @@ namespace tsl {
 namespace {
 
 constexpr const char* kEraseQuestion = "Информация о символе будет удалена. Продолжить?";
-constexpr const char* kRollbackQuestion = "Будет восстановлено исходное начертание символа. Продолжить?";
+constexpr const char* kRollbackQuestion =
+    "Будет восстановлено исходное начертание символа. Продолжить?";
 
 // What either command may change, to compare before and after.
 struct Snapshot {
@@ -31,7 +33,7 @@ struct Snapshot {
 };
 
 class EraseAndRollBack : public ::testing::TestWithParam<Build> {
-protected:
+  protected:
     void SetUp() override {
         state.build = GetParam();
         makeFont(state, platform, "16 x 16", Vertical1);
@@ -39,12 +41,15 @@ protected:
     // Character `character` drawn with a few pixels, then selected.
     void selectDrawn(int character) {
         const int first = character * 32;
-        for (int n : {0, 5, 17, 30}) state.fontImage[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
-        if (inBlankRange(character) && state.build == Build::Tsl252) state.form1.text1[character].text = kBulletMark;
+        for (int n : {0, 5, 17, 30})
+            state.fontImage[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
+        if (inBlankRange(character) && state.build == Build::Tsl252)
+            state.form1.text1[character].text = kBulletMark;
         selectCharacterAsTableDoes(state, character);
     }
     Snapshot snapshot() const {
-        return {state.fontImage, state.grid, state.form1.text1[state.simb], state.nosave, state.nosavesimb};
+        return {state.fontImage, state.grid, state.form1.text1[state.simb], state.nosave,
+                state.nosavesimb};
     }
     Control& selectedCell() { return state.form1.text1[state.simb]; }
 
@@ -100,7 +105,8 @@ TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
         const std::string ownText = selectedCell().text;
         platform.answer(AnswerYes);
         eraseGlyph(state, platform);
-        EXPECT_EQ(selectedCell().text, bullets && inBlankRange(character) ? "" : ownText) << character;
+        EXPECT_EQ(selectedCell().text, bullets && inBlankRange(character) ? "" : ownText)
+            << character;
 
         platform.answer(AnswerYes);
         rollBackGlyph(state, platform);
@@ -161,7 +167,9 @@ TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
 TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelection) {
     for (const FormatAndScan& c : everyFormatAndScan()) {
         for (int target = Vertical1; target <= Horizontal2; ++target) {
-            if (target == c.scan || (target >= Horizontal1 && !takesHorizontalScans(c.format.width))) continue;
+            if (target == c.scan ||
+                (target >= Horizontal1 && !takesHorizontalScans(c.format.width)))
+                continue;
             ScriptedPlatform p;
             EditorState s;
             s.build = GetParam();
@@ -169,7 +177,8 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             std::mt19937 random(static_cast<unsigned>(target));
             const Picture2D picture = randomPicture(random, c.format, true);
             const auto bytes = bytesOf(picture, c.format, c.scan);
-            std::copy(bytes.begin(), bytes.end(), s.fontImage.begin() + 150 * c.format.bytesPerChar);
+            std::copy(bytes.begin(), bytes.end(),
+                      s.fontImage.begin() + 150 * c.format.bytesPerChar);
             selectCharacterAsTableDoes(s, 150);
             shiftGlyphUp(s);
             p.form3Script.push_back([target](ScanDialog& d) {
@@ -179,16 +188,20 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             convertScanMode(s, p);
             p.answer(AnswerYes);
             rollBackGlyph(s, p);
-            const std::span<const std::uint8_t> glyph(s.fontImage.data() + s.charOffset,
-                                                      static_cast<std::size_t>(c.format.bytesPerChar));
-            EXPECT_EQ(pictureOf(glyph, c.format, target), picture) << describe(c) << " to " << target;
-            EXPECT_EQ(s.form1.text1[150].text, s.build == Build::Tsl252 ? kBulletMark : cellCharacterText(150));
+            const std::span<const std::uint8_t> glyph(
+                s.fontImage.data() + s.charOffset, static_cast<std::size_t>(c.format.bytesPerChar));
+            EXPECT_EQ(pictureOf(glyph, c.format, target), picture)
+                << describe(c) << " to " << target;
+            EXPECT_EQ(s.form1.text1[150].text,
+                      s.build == Build::Tsl252 ? kBulletMark : cellCharacterText(150));
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBuilds, EraseAndRollBack, ::testing::Values(Build::Tsl252, Build::Tsl250),
-                         [](const auto& info) { return info.param == Build::Tsl252 ? "Tsl252" : "Tsl250"; });
+INSTANTIATE_TEST_SUITE_P(BothBuilds, EraseAndRollBack,
+                         ::testing::Values(Build::Tsl252, Build::Tsl250), [](const auto& info) {
+                             return info.param == Build::Tsl252 ? "Tsl252" : "Tsl250";
+                         });
 
 }  // namespace
 }  // namespace tsl

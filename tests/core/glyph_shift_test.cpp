@@ -1,8 +1,9 @@
+#include "editor/glyph_shift.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "editor/glyph_shift.h"
 #include "support/editor_fixture.h"
 #include "support/glyph_pictures.h"
 #include "support/scripted_platform.h"
@@ -79,8 +80,12 @@ TEST_P(ShiftEveryFormat, InkOnEachEdgeLineIsSeenPixelByPixel) {
         const bool alongRow = d == ShiftDirection::Up || d == ShiftDirection::Down;
         for (int n = 0; n < (alongRow ? width : height); ++n) {
             Picture2D picture(height, std::vector<bool>(width));
-            const int row = d == ShiftDirection::Up ? 0 : d == ShiftDirection::Down ? height - 1 : n;
-            const int column = d == ShiftDirection::Left ? 0 : d == ShiftDirection::Right ? width - 1 : n;
+            const int row = d == ShiftDirection::Up     ? 0
+                            : d == ShiftDirection::Down ? height - 1
+                                                        : n;
+            const int column = d == ShiftDirection::Left    ? 0
+                               : d == ShiftDirection::Right ? width - 1
+                                                            : n;
             picture[row][column] = true;
             const auto glyph = bytesOf(picture, c.format, c.scan);
             EXPECT_TRUE(edgeHasInk(glyph, width, height, c.scan, d)) << name(d) << " " << n;
@@ -102,21 +107,24 @@ TEST_P(ShiftEveryFormat, NeverTouchesTheNeighbouringCharacters) {
             ScriptedPlatform platform;
             EditorState state;
             makeFont(state, platform, c.format.text, c.scan);
-            for (int i = 0; i < kFontImageSize; ++i) state.fontImage[i] = static_cast<std::uint8_t>(random());
+            for (int i = 0; i < kFontImageSize; ++i)
+                state.fontImage[i] = static_cast<std::uint8_t>(random());
             const auto glyph = bytesOf(randomPicture(random, c.format, true), c.format, c.scan);
-            std::copy(glyph.begin(), glyph.end(), state.fontImage.begin() + character * c.format.bytesPerChar);
+            std::copy(glyph.begin(), glyph.end(),
+                      state.fontImage.begin() + character * c.format.bytesPerChar);
             selectCharacterAsTableDoes(state, character);
             const FontImage before = state.fontImage;
             shiftGlyph(state, d);
             const int first = character * c.format.bytesPerChar;
             for (int i = 0; i < kFontImageSize; ++i) {
                 if (i >= first && i < first + c.format.bytesPerChar) continue;
-                ASSERT_EQ(state.fontImage[i], before[i]) << "byte " << i << ", character " << character
-                                                         << " " << name(d);
+                ASSERT_EQ(state.fontImage[i], before[i])
+                    << "byte " << i << ", character " << character << " " << name(d);
             }
-            EXPECT_NE(std::vector<std::uint8_t>(state.fontImage.begin() + first,
-                                                state.fontImage.begin() + first + c.format.bytesPerChar),
-                      glyph)
+            EXPECT_NE(
+                std::vector<std::uint8_t>(state.fontImage.begin() + first,
+                                          state.fontImage.begin() + first + c.format.bytesPerChar),
+                glyph)
                 << name(d);
         }
     }
@@ -143,11 +151,20 @@ TEST(ShiftKnownBytes, GiveTheBytesOfTheLayout) {
         {"24 x 24", Vertical2, {{0, 0x01}}, {Down}, {{24, 0x80}}},
         {"24 x 24", Vertical2, {{0, 0x01}}, {Down, Down}, {{24, 0x40}}},
         {"24 x 24", Vertical2, {{29, 0x01}}, {Down}, {{53, 0x80}}},
-        {"6 x 8", Vertical1, {{1, 0x3C}, {2, 0x42}, {3, 0x42}, {4, 0x3C}}, {Left},
+        {"6 x 8",
+         Vertical1,
+         {{1, 0x3C}, {2, 0x42}, {3, 0x42}, {4, 0x3C}},
+         {Left},
          {{0, 0x3C}, {1, 0x42}, {2, 0x42}, {3, 0x3C}}},
-        {"6 x 8", Vertical1, {{0, 0x3C}, {1, 0x42}, {2, 0x42}, {3, 0x3C}}, {Left},
+        {"6 x 8",
+         Vertical1,
+         {{0, 0x3C}, {1, 0x42}, {2, 0x42}, {3, 0x3C}},
+         {Left},
          {{0, 0x3C}, {1, 0x42}, {2, 0x42}, {3, 0x3C}}},
-        {"6 x 8", Vertical1, {{0, 0x3C}, {1, 0x42}, {2, 0x42}, {3, 0x3C}}, {Right},
+        {"6 x 8",
+         Vertical1,
+         {{0, 0x3C}, {1, 0x42}, {2, 0x42}, {3, 0x3C}},
+         {Right},
          {{1, 0x3C}, {2, 0x42}, {3, 0x42}, {4, 0x3C}}},
         {"8 x 8", Horizontal2, {{0, 0x01}}, {Left}, {{0, 0x01}}},
         {"8 x 8", Horizontal2, {{0, 0x01}}, {Right}, {{0, 0x02}}},
@@ -170,13 +187,13 @@ TEST(ShiftKnownBytes, GiveTheBytesOfTheLayout) {
         }
         std::vector<std::uint8_t> expected(format.bytesPerChar);
         for (auto [index, value] : c.expected) expected[index] = static_cast<std::uint8_t>(value);
-        EXPECT_EQ(glyph, expected) << c.format << " " << scanDisplayName(c.scan) << " "
-                                   << name(c.shifts.front());
+        EXPECT_EQ(glyph, expected)
+            << c.format << " " << scanDisplayName(c.scan) << " " << name(c.shifts.front());
     }
 }
 
 class ShiftCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { makeFont(state, platform, "8 x 8", Vertical1); }
     Control& cell(int n) { return state.form1.text1[n]; }
     ScriptedPlatform platform;

@@ -10,8 +10,8 @@
 #include "editor/edit_grid.h"
 #include "editor/erase_and_rollback.h"
 #include "editor/font_commands.h"
-#include "editor/pixel_editing.h"
 #include "editor/main_window.h"
+#include "editor/pixel_editing.h"
 #include "fontfile/import_font.h"
 #include "fontfile/recognition_report.h"
 #include "support/editor_fixture.h"
@@ -55,10 +55,11 @@ struct ImportFixture {
 std::string report(const char* format, const char* scan, const char* look, bool signs, bool digits,
                    bool latin, bool cyrillic) {
     auto yes = [](bool found) { return found ? "да" : "нет"; };
-    return std::string("Детектирован шрифт:\r\r- формат:      ") + format + "\r- развертка:  " +
-           scan + "\r- вид:             " + look + "\r- набор символов:  \r      знаки         - " +
-           yes(signs) + "\r      цифры       - " + yes(digits) + "\r      латиница   - " +
-           yes(latin) + "\r      кириллица - " + yes(cyrillic) + "\r\r";
+    return std::string("Детектирован шрифт:\r\r- формат:      ") + format +
+           "\r- развертка:  " + scan + "\r- вид:             " + look +
+           "\r- набор символов:  \r      знаки         - " + yes(signs) + "\r      цифры       - " +
+           yes(digits) + "\r      латиница   - " + yes(latin) + "\r      кириллица - " +
+           yes(cyrillic) + "\r\r";
 }
 
 TEST(RecognitionReport, LinesAndBlanksAsShown) {
@@ -85,8 +86,9 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     f.platform.answer(AnswerYes);
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet);
     ASSERT_EQ(f.platform.asked.size(), 1u);
-    EXPECT_EQ(f.lastAsked().text, report("8  x  8", "вертикальная 1", "позитив", true, true, true,
-                                         true) + kLoadQuestion);
+    EXPECT_EQ(
+        f.lastAsked().text,
+        report("8  x  8", "вертикальная 1", "позитив", true, true, true, true) + kLoadQuestion);
     EXPECT_EQ(f.lastAsked().title, "Распознавание");
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(f.lastAsked().icon, Icon::None);
@@ -101,10 +103,11 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_TRUE(f.editor.form1.command[11].visible);
     EXPECT_EQ(f.editor.nosave, 0);
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
-    const FontImage expected =
-        modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.fontImage.begin()));
-    EXPECT_EQ(std::count(f.editor.grid.boxVisible.begin(), f.editor.grid.boxVisible.end(), true), 64);
+    const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
+    EXPECT_TRUE(
+        std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.fontImage.begin()));
+    EXPECT_EQ(std::count(f.editor.grid.boxVisible.begin(), f.editor.grid.boxVisible.end(), true),
+              64);
 }
 
 TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
@@ -116,7 +119,8 @@ TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
     EXPECT_TRUE(f.editor.form1.check1.checked);
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 24"), Horizontal1);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 224 * 48, f.editor.fontImage.begin()));
+    EXPECT_TRUE(
+        std::equal(expected.begin(), expected.begin() + 224 * 48, f.editor.fontImage.begin()));
 }
 
 TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
@@ -126,7 +130,8 @@ TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
     EXPECT_EQ(f.lastAsked().text.substr(f.lastAsked().text.size() - std::strlen(kOverlayQuestion)),
               kOverlayQuestion);
     EXPECT_EQ(f.files.importState, ImportOverlay);
-    const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical2);
+    const FontImage expected =
+        modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical2);
     EXPECT_TRUE(std::equal(expected.begin() + 160 * 32, expected.begin() + 224 * 32,
                            f.editor.fontImage.begin() + 160 * 32));
 }
@@ -141,7 +146,8 @@ TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
     f.importDrawn("16 x 16", Vertical1, true, FileRange::CyrillicOnly, "cyrillic.fnt");
     EXPECT_EQ(f.files.importState, ImportOverlay);
     EXPECT_TRUE(std::equal(latin.begin(), latin.begin() + 160 * 32, f.editor.fontImage.begin()));
-    const FontImage cyrillic = modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical1);
+    const FontImage cyrillic =
+        modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical1);
     EXPECT_TRUE(std::equal(cyrillic.begin() + 160 * 32, cyrillic.begin() + 224 * 32,
                            f.editor.fontImage.begin() + 160 * 32));
     EXPECT_EQ(f.editor.form1.text1[100].text, kBulletMark);
@@ -265,7 +271,8 @@ TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     EXPECT_TRUE(f.editor.form1.check1.checked);
     EXPECT_TRUE(f.form2->controls().check1.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
-    for (int i = 0; i < 224 * 8; ++i) ASSERT_EQ(f.editor.fontImage[i], static_cast<std::uint8_t>(~drawn[i])) << i;
+    for (int i = 0; i < 224 * 8; ++i)
+        ASSERT_EQ(f.editor.fontImage[i], static_cast<std::uint8_t>(~drawn[i])) << i;
 }
 
 TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
@@ -326,7 +333,8 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
 
     f.importFile(GetParam().prepare(f));
     ASSERT_EQ(f.platform.asked.size(), askedBefore + 1);
-    EXPECT_NE(f.lastAsked().text.find(GetParam().described), std::string::npos) << f.lastAsked().text;
+    EXPECT_NE(f.lastAsked().text.find(GetParam().described), std::string::npos)
+        << f.lastAsked().text;
     EXPECT_EQ(f.lastAsked().buttons, Buttons::Ok);
     EXPECT_EQ(f.lastAsked().icon, Icon::None);
     EXPECT_EQ(f.lastAsked().title, "");
@@ -345,11 +353,12 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
 INSTANTIATE_TEST_SUITE_P(
     Roads, ImportFailure,
     ::testing::Values(
-        FailureCase{"MissingFile",
-                    [](ImportFixture& f) { return f.scratch.file("gone.fnt"); }, "gone.fnt"},
+        FailureCase{"MissingFile", [](ImportFixture& f) { return f.scratch.file("gone.fnt"); },
+                    "gone.fnt"},
         FailureCase{"BlockCommentNeverEnds",
                     [](ImportFixture& f) {
-                        return f.scratch.write("open.fnt", "Data &h01\r\n/* from here on\r\nData &h02\r\n");
+                        return f.scratch.write("open.fnt",
+                                               "Data &h01\r\n/* from here on\r\nData &h02\r\n");
                     },
                     "open.fnt"},
         FailureCase{"LineTooLong",

@@ -1,7 +1,8 @@
+#include "editor/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/cell_look.h"
-#include "editor/main_window.h"
 #include "support/scripted_platform.h"
 
 namespace tsl {
@@ -49,9 +50,9 @@ TEST(StartUp, OnlyCreateAndImportShown) {
     EXPECT_TRUE(w.command[1].visible);
     EXPECT_TRUE(w.command[2].visible);
     for (int n = 3; n <= 11; ++n) EXPECT_FALSE(w.command[n].visible) << n;
-    for (const Control* c : {&w.label19, &w.check1, &w.check2, &w.combo1, &w.combo2, &w.text2,
-                             &w.text3, &w.label1, &w.label20, &w.label21, &w.label22, &w.label23,
-                             &w.label24}) {
+    for (const Control* c :
+         {&w.label19, &w.check1, &w.check2, &w.combo1, &w.combo2, &w.text2, &w.text3, &w.label1,
+          &w.label20, &w.label21, &w.label22, &w.label23, &w.label24}) {
         EXPECT_FALSE(c->visible);
     }
     for (int n = 11; n <= 15; ++n) EXPECT_FALSE(w.line[n].visible);

@@ -1,6 +1,7 @@
+#include "editor/scan_conversion.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/scan_conversion.h"
 #include "editor/scan_dialog.h"
 #include "support/editor_fixture.h"
 #include "support/glyph_pictures.h"
@@ -24,8 +25,10 @@ std::vector<int> scansOf(const CellFormat& format) {
 // Every character gets a random picture, so that a byte moved to the wrong place shows.
 void fillRandomFont(EditorState& state, const CellFormat& format, std::mt19937& random) {
     for (int character = 0; character < kCharacterCount; ++character) {
-        const auto bytes = bytesOf(randomPicture(random, format, false), format, state.font.scanMode);
-        std::copy(bytes.begin(), bytes.end(), state.fontImage.begin() + character * format.bytesPerChar);
+        const auto bytes =
+            bytesOf(randomPicture(random, format, false), format, state.font.scanMode);
+        std::copy(bytes.begin(), bytes.end(),
+                  state.fontImage.begin() + character * format.bytesPerChar);
     }
 }
 
@@ -52,9 +55,11 @@ TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) 
         convertScanMode(state, platform);
         ASSERT_EQ(state.font.scanMode, target);
         for (int s = 0; s < kCharacterCount; ++s) {
-            const std::span<const std::uint8_t> before(original.data() + s * c.format.bytesPerChar,
-                                                       static_cast<std::size_t>(c.format.bytesPerChar));
-            ASSERT_EQ(pictureOf(character(state, s), c.format, target), pictureOf(before, c.format, c.scan))
+            const std::span<const std::uint8_t> before(
+                original.data() + s * c.format.bytesPerChar,
+                static_cast<std::size_t>(c.format.bytesPerChar));
+            ASSERT_EQ(pictureOf(character(state, s), c.format, target),
+                      pictureOf(before, c.format, c.scan))
                 << "character " << s << " to " << target;
         }
 
@@ -70,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, ConvertEveryFormat, ::testing::ValuesIn(eve
 
 std::uint8_t reversedBits(std::uint8_t value) {
     std::uint8_t result = 0;
-    for (int bit = 0; bit < 8; ++bit) result |= static_cast<std::uint8_t>(((value >> bit) & 1) << (7 - bit));
+    for (int bit = 0; bit < 8; ++bit)
+        result |= static_cast<std::uint8_t>(((value >> bit) & 1) << (7 - bit));
     return result;
 }
 
@@ -86,7 +92,8 @@ TEST(ConvertScanMode, TheSecondScanOfAPairReversesTheBitsOfEveryByte) {
         chooseInDialog(platform, c.scan + 1);
         convertScanMode(state, platform);
         for (int i = 0; i < kCharacterCount * c.format.bytesPerChar; ++i) {
-            ASSERT_EQ(state.fontImage[i], reversedBits(original[i])) << describe(c) << " byte " << i;
+            ASSERT_EQ(state.fontImage[i], reversedBits(original[i]))
+                << describe(c) << " byte " << i;
         }
     }
 }
@@ -104,7 +111,7 @@ TEST(ConvertScanMode, LeftColumnOfAnEightByEightCell) {
 }
 
 class ConvertCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         makeFont(state, platform, "16 x 16", Vertical1);
         std::mt19937 random(5);
@@ -137,7 +144,8 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     EXPECT_EQ(state.form1.label19.text, "Шрифт 16 x 16 горизонтальный 2");
     EXPECT_EQ(state.font.scanName, "Горизонтальная 2");
     ASSERT_EQ(platform.asked.size(), 1u);
-    EXPECT_EQ(platform.asked[0].text, "Для текущего шрифта установлен \rвид  развертки: Горизонтальная 2");
+    EXPECT_EQ(platform.asked[0].text,
+              "Для текущего шрифта установлен \rвид  развертки: Горизонтальная 2");
     EXPECT_EQ(platform.asked[0].buttons, Buttons::Ok);
     EXPECT_EQ(platform.asked[0].icon, Icon::Information);
     EXPECT_EQ(platform.asked[0].title, "Информация");
@@ -176,7 +184,8 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
                          Case{"16 x 24", Horizontal1, true}}) {
         ScriptedPlatform platform;
         const CellFormat format = *cellFormatByText(c.format);
-        FontParameters font{format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
+        FontParameters font{
+            format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
         const ScanDialog dialog(font, platform);
         EXPECT_TRUE(dialog.option1[Vertical1].visible);
         EXPECT_TRUE(dialog.option1[Vertical2].visible);
@@ -198,7 +207,8 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
     ScriptedPlatform platform;
     platform.currentDir = "here";
     platform.bitmaps = [](const std::string& path) -> std::optional<Picture> {
-        if (path.find("v2.bmp") == std::string::npos && path.find("v3.bmp") == std::string::npos) return {};
+        if (path.find("v2.bmp") == std::string::npos && path.find("v3.bmp") == std::string::npos)
+            return {};
         return Picture{1, 1, {path.find("v2") != std::string::npos ? 0x222222u : 0x333333u}};
     };
     FontParameters font{16, 16, 32, Horizontal2, 0, true, "16 x 16", ""};

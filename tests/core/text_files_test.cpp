@@ -1,9 +1,9 @@
+#include "platform/text_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "platform/text_files.h"
 
 namespace tsl {
 namespace {

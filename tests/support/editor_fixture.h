@@ -1,10 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
+
 #include "editor/cell_look.h"
 #include "editor/edit_grid.h"
 #include "editor/editor_state.h"
@@ -15,7 +17,6 @@
 #include "support/scripted_platform.h"
 
 namespace tsl {
-
 
 // The editor with a font of the given cell format and scan, as creating it
 // leaves the state: table unlocked, the cell's boxes shown and painted empty,
@@ -64,7 +65,6 @@ inline void selectCharacterAsTableDoes(EditorState& state, int character) {
     drawSelectedGlyph(state);
     state.nosavesimb = 0;
 }
-
 
 // Picks a format text from the dialog's list, as a click on the item does.
 inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {

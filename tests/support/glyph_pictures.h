@@ -24,7 +24,9 @@ struct FormatAndScan {
 inline std::string describe(const FormatAndScan& c) {
     return std::string(c.format.text) + " in " + scanDisplayName(c.scan);
 }
-inline void PrintTo(const FormatAndScan& c, std::ostream* out) { *out << describe(c); }
+inline void PrintTo(const FormatAndScan& c, std::ostream* out) {
+    *out << describe(c);
+}
 
 // A test name of a parameterised case: "W24xH16_scan2".
 inline std::string testName(const ::testing::TestParamInfo<FormatAndScan>& info) {
@@ -45,7 +47,8 @@ inline std::vector<FormatAndScan> everyFormatAndScan() {
     return cases;
 }
 
-inline Picture2D pictureOf(std::span<const std::uint8_t> glyph, const CellFormat& format, int scan) {
+inline Picture2D pictureOf(std::span<const std::uint8_t> glyph, const CellFormat& format,
+                           int scan) {
     Picture2D picture(format.height, std::vector<bool>(format.width));
     for (int row = 0; row < format.height; ++row) {
         for (int column = 0; column < format.width; ++column) {
@@ -56,7 +59,8 @@ inline Picture2D pictureOf(std::span<const std::uint8_t> glyph, const CellFormat
     return picture;
 }
 
-inline std::vector<std::uint8_t> bytesOf(const Picture2D& picture, const CellFormat& format, int scan) {
+inline std::vector<std::uint8_t> bytesOf(const Picture2D& picture, const CellFormat& format,
+                                         int scan) {
     std::vector<std::uint8_t> glyph(format.bytesPerChar);
     for (int row = 0; row < format.height; ++row) {
         for (int column = 0; column < format.width; ++column) {
@@ -73,8 +77,8 @@ inline Picture2D randomPicture(std::mt19937& random, const CellFormat& format, b
     Picture2D picture(format.height, std::vector<bool>(format.width));
     for (int row = 0; row < format.height; ++row) {
         for (int column = 0; column < format.width; ++column) {
-            const bool border = row == 0 || column == 0 || row == format.height - 1 ||
-                                column == format.width - 1;
+            const bool border =
+                row == 0 || column == 0 || row == format.height - 1 || column == format.width - 1;
             picture[row][column] = !(freeBorder && border) && random() % 2 == 1;
         }
     }

@@ -14,7 +14,7 @@ namespace tsl {
 // The platform as a script: a test queues the answers to the next questions and
 // dialogs, then reads what was asked.
 class ScriptedPlatform : public Platform {
-public:
+  public:
     ScriptedPlatform();
 
     // Answers, in order; a box asked with none queued fails the test.

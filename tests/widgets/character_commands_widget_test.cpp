@@ -20,7 +20,9 @@ QColor shownColour(EditGridWidget* grid, int box) {
     return grid->grab().toImage().pixelColor(grid->boxRect(box).center());
 }
 
-QColor qColour(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+QColor qColour(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
 
 struct CommandsWindow : WindowFixture {
     CommandsWindow(const char* format, int scan) {
@@ -102,15 +104,18 @@ QRadioButton* option(ScanDialogView* view, int n) {
 
 TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
     CommandsWindow f("16 x 16", Vertical1);
-    for (int n = 0; n < 32; ++n) f.editor().fontImage[32 * 200 + n] = static_cast<std::uint8_t>(n * 37 + 5);
+    for (int n = 0; n < 32; ++n)
+        f.editor().fontImage[32 * 200 + n] = static_cast<std::uint8_t>(n * 37 + 5);
     f.select(200);
     const auto pixels = f.editor().grid.pixelState;
     QtPlatform qt;
     f.platform.form3Script.push_back([&qt](ScanDialog& dialog) { qt.showModal(dialog); });
     // Each illustration file a picture of its own shade, so the test sees which one is shown.
     f.platform.bitmaps = [](const std::string& path) {
-        const std::uint32_t shade = 0x202020u * static_cast<std::uint32_t>(path[path.size() - 5] - '0' + 1);
-        return std::optional<Picture>(Picture{213, 214, std::vector<std::uint32_t>(213 * 214, shade)});
+        const std::uint32_t shade =
+            0x202020u * static_cast<std::uint32_t>(path[path.size() - 5] - '0' + 1);
+        return std::optional<Picture>(
+            Picture{213, 214, std::vector<std::uint32_t>(213 * 214, shade)});
     };
 
     whenScanDialogShows([&f](ScanDialogView* view) {
@@ -125,7 +130,8 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
         EXPECT_TRUE(option(view, 0)->isChecked());
         EXPECT_EQ(option(view, 2)->text(), QStringLiteral("горизонтально 1"));
         EXPECT_EQ(option(view, 1)->geometry(), QRect(24, 79, 101, 17));
-        EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), QRect(156, 24, 213, 214));
+        EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(),
+                  QRect(156, 24, 213, 214));
         auto* ok = view->findChild<QPushButton*>(QStringLiteral("Command1"));
         EXPECT_EQ(ok->text(), QStringLiteral("ОК"));
         EXPECT_EQ(ok->geometry(), QRect(24, 200, 97, 33));

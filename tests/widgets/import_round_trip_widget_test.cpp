@@ -40,7 +40,8 @@ struct RoundTripWindow : WindowFixture {
         std::copy(drawn.begin() + 8 * 72, drawn.end(), program.editor.fontImage.begin() + 8 * 72);
         EditGridWidget* grid = window.grid();
         for (int column = 0; column < 3; ++column) {
-            QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(boxIndex(7, column)).center());
+            QTest::mouseClick(grid, Qt::LeftButton, {},
+                              grid->boxRect(boxIndex(7, column)).center());
         }
         window.render();
     }
@@ -75,7 +76,8 @@ TEST(ImportRoundTrip, SavedFontComesBackAsItWas) {
                           "- вид:             позитив\r"),
               std::string::npos)
         << report;
-    EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + 224 * 8, f.program.editor.fontImage.begin()));
+    EXPECT_TRUE(
+        std::equal(saved.begin(), saved.begin() + 224 * 8, f.program.editor.fontImage.begin()));
     EXPECT_EQ(f.find<QLabel>("Label19")->text(), QStringLiteral("Шрифт 8 x 8 вертикальный 1  "));
     EXPECT_EQ(f.program.editor.nosave, 0);
 }
@@ -94,7 +96,8 @@ TEST(ImportRoundTrip, NegativeFontComesBackNegative) {
     EXPECT_NE(f.platform.asked.back().text.find("горизонтальная 1\r- вид:             негатив"),
               std::string::npos);
     EXPECT_TRUE(f.find<QCheckBox>("Check1")->isChecked());
-    EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + 224 * 48, f.program.editor.fontImage.begin()));
+    EXPECT_TRUE(
+        std::equal(saved.begin(), saved.begin() + 224 * 48, f.program.editor.fontImage.begin()));
 }
 
 TEST(ImportRoundTrip, CyrillicRangeIsLaidOverTheFont) {
@@ -111,13 +114,15 @@ TEST(ImportRoundTrip, CyrillicRangeIsLaidOverTheFont) {
 
     // Characters before C0h change; the overlay must leave them as they are now.
     for (int n = 0; n < 32; ++n) f.program.editor.fontImage[40 * 32 + n] = 0x5A;
-    std::fill(f.program.editor.fontImage.begin() + 160 * 32, f.program.editor.fontImage.begin() + 224 * 32, 0);
+    std::fill(f.program.editor.fontImage.begin() + 160 * 32,
+              f.program.editor.fontImage.begin() + 224 * 32, 0);
     const FontImage before = f.program.editor.fontImage;
     f.importFrom(f.folder.file("cyrillic.fnt"), AnswerYes);
     EXPECT_NE(f.platform.asked.back().text.find("Допустимо наложение на текущий образ."),
               std::string::npos);
     EXPECT_EQ(f.program.files.importState, ImportOverlay);
-    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 160 * 32, f.program.editor.fontImage.begin()));
+    EXPECT_TRUE(
+        std::equal(before.begin(), before.begin() + 160 * 32, f.program.editor.fontImage.begin()));
     EXPECT_TRUE(std::equal(saved.begin() + 160 * 32, saved.begin() + 224 * 32,
                            f.program.editor.fontImage.begin() + 160 * 32));
 }

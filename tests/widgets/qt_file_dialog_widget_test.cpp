@@ -173,8 +173,8 @@ TEST(FileDialog, ListsSizesTypesAndDatesInRussian) {
     ASSERT_TRUE(folder.isValid());
     const QDir dir(folder.path());
     ASSERT_TRUE(dir.mkdir(QStringLiteral("sub")));
-    const std::map<QString, qint64> sizes = {{"b1.asm", 1},     {"b3.asm", 3},   {"b5.asm", 5},
-                                             {"b12.asm", 12},   {"b22.asm", 22}, {"b111.asm", 111},
+    const std::map<QString, qint64> sizes = {{"b1.asm", 1},   {"b3.asm", 3},   {"b5.asm", 5},
+                                             {"b12.asm", 12}, {"b22.asm", 22}, {"b111.asm", 111},
                                              {"k2.asm", 2048}};
     for (const auto& [name, bytes] : sizes) writeFile(dir.filePath(name), bytes);
     QtPlatform platform;
@@ -187,10 +187,10 @@ TEST(FileDialog, ListsSizesTypesAndDatesInRussian) {
     });
     platform.openFileDialog(fontRequest(folder.path()));
 
-    const std::map<QString, QString> sizeTexts = {
-        {"b1.asm", "1 байт"},     {"b3.asm", "3 байта"},     {"b5.asm", "5 байт"},
-        {"b12.asm", "12 байт"},   {"b22.asm", "22 байта"},   {"b111.asm", "111 байт"},
-        {"k2.asm", "2,00 кБ"}};
+    const std::map<QString, QString> sizeTexts = {{"b1.asm", "1 байт"},    {"b3.asm", "3 байта"},
+                                                  {"b5.asm", "5 байт"},    {"b12.asm", "12 байт"},
+                                                  {"b22.asm", "22 байта"}, {"b111.asm", "111 байт"},
+                                                  {"k2.asm", "2,00 кБ"}};
     for (const auto& [name, size] : sizeTexts) {
         ASSERT_EQ(rows.count(name), 1u) << name.toStdString();
         EXPECT_EQ(rows[name].value(0).toStdString(), size.toStdString()) << name.toStdString();
@@ -198,7 +198,8 @@ TEST(FileDialog, ListsSizesTypesAndDatesInRussian) {
     ASSERT_EQ(rows.count(QStringLiteral("sub")), 1u);
     EXPECT_EQ(rows[QStringLiteral("sub")].value(0).toStdString(), "");
     EXPECT_EQ(rows[QStringLiteral("sub")].value(1).toStdString(), "Папка");
-    static const QRegularExpression shortDate(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
+    static const QRegularExpression shortDate(
+        QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
     for (const auto& [name, columns] : rows) {
         EXPECT_EQ(withLatinLetters(columns).join(QLatin1String(" | ")).toStdString(), "")
             << name.toStdString();
