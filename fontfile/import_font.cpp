@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "editor/cell_look.h"
+#include "editor/character_table.h"
 #include "editor/edit_grid.h"
 #include "editor/font_commands.h"
 #include "editor/main_window.h"
@@ -59,9 +60,7 @@ void showControlsForFont(EditorState& editor) {
     MainWindowControls& w = editor.form1;
     editor.imageCleared = false;
     for (int n : {3, 4, 5}) w.command[n].visible = true;
-    w.label19.visible = true;
-    w.label19.text =
-        fontLabelCaption(editor.font.cellWidth, editor.font.cellHeight, editor.font.scanMode);
+    showFontLabel(editor);
     for (int n = 6; n <= 11; ++n) w.command[n].visible = true;
     for (Control* c :
          {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24, &w.check2}) {
@@ -92,9 +91,7 @@ void selectFirstCharacter(EditorState& editor) {
     editor.nosave = 0;
     editor.form1.text1[0].background = kRed;
     editor.charOffset = 0;
-    for (int n = 0; n < editor.font.bytesPerChar; ++n)
-        editor.rollbackGlyph[n] = editor.fontImage[n];
-    editor.rollbackScan = editor.font.scanMode;
+    takeRollbackCopy(editor);
     drawSelectedGlyph(editor);
     editor.nosavesimb = 0;
 }
