@@ -6,6 +6,7 @@
 #include "editor/glyph_shift.h"
 #include "editor/pixel_editing.h"
 #include "editor/scan_conversion.h"
+#include "fontfile/import_font.h"
 #include "fontfile/output_range.h"
 #include "fontfile/save_font.h"
 
@@ -22,38 +23,18 @@ void Program::load() {
 
 void Program::commandClicked(int command) {
     switch (command) {
-        case 1:
-            createFont();
-            break;
-        case 3:
-            eraseGlyph(editor, platform);
-            break;
-        case 4:
-            clearFont(editor, platform);
-            break;
-        case 5:
-            saveFont(editor, files, platform);
-            break;
-        case 6:
-            shiftGlyphUp(editor);
-            break;
-        case 7:
-            shiftGlyphDown(editor);
-            break;
-        case 8:
-            shiftGlyphLeft(editor);
-            break;
-        case 9:
-            shiftGlyphRight(editor);
-            break;
-        case 10:
-            convertScanMode(editor, platform);
-            break;
-        case 11:
-            rollBackGlyph(editor, platform);
-            break;
-        default:
-            break;
+        case 1: createFont(); break;
+        case 2: importFont(editor, files, form2, platform); break;
+        case 3: eraseGlyph(editor, platform); break;
+        case 4: clearFont(editor, platform); break;
+        case 5: saveFont(editor, files, platform); break;
+        case 6: shiftGlyphUp(editor); break;
+        case 7: shiftGlyphDown(editor); break;
+        case 8: shiftGlyphLeft(editor); break;
+        case 9: shiftGlyphRight(editor); break;
+        case 10: convertScanMode(editor, platform); break;
+        case 11: rollBackGlyph(editor, platform); break;
+        default: break;
     }
 }
 

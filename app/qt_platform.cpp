@@ -152,15 +152,9 @@ int QtPlatform::messageBox(const MessageBoxRequest& request) {
                                              : toQt(request.title));
     box.setText(toQt(request.text));
     switch (request.icon) {
-        case Icon::None:
-            box.setIcon(QMessageBox::NoIcon);
-            break;
-        case Icon::Exclamation:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case Icon::Information:
-            box.setIcon(QMessageBox::Information);
-            break;
+        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
     }
     QPushButton* first = nullptr;
     QPushButton* yes = nullptr;

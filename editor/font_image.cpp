@@ -18,61 +18,41 @@ std::optional<CellFormat> cellFormatByNumber(int formatNumber) {
 
 std::string scanDisplayName(int scan) {
     switch (scan) {
-        case Vertical1:
-            return "Вертикальная 1";
-        case Vertical2:
-            return "Вертикальная 2";
-        case Horizontal1:
-            return "Горизонтальная 1";
-        case Horizontal2:
-            return "Горизонтальная 2";
-        default:
-            return {};
+        case Vertical1: return "Вертикальная 1";
+        case Vertical2: return "Вертикальная 2";
+        case Horizontal1: return "Горизонтальная 1";
+        case Horizontal2: return "Горизонтальная 2";
+        default: return {};
     }
 }
 
 std::string scanOptionCaption(int scan) {
     switch (scan) {
-        case Vertical1:
-            return "вертикально 1";
-        case Vertical2:
-            return "вертикально 2";
-        case Horizontal1:
-            return "горизонтально 1";
-        case Horizontal2:
-            return "горизонтально 2";
-        default:
-            return {};
+        case Vertical1: return "вертикально 1";
+        case Vertical2: return "вертикально 2";
+        case Horizontal1: return "горизонтально 1";
+        case Horizontal2: return "горизонтально 2";
+        default: return {};
     }
 }
 
 BitAddress bitOfPixel(int scan, int width, int row, int column) {
     switch (scan) {
-        case Vertical1:
-            return {(row / 8) * width + column, row % 8};
-        case Vertical2:
-            return {(row / 8) * width + column, 7 - row % 8};
-        case Horizontal1:
-            return {row * (width / 8) + column / 8, 7 - column % 8};
-        case Horizontal2:
-            return {row * (width / 8) + column / 8, column % 8};
-        default:
-            return {-1, -1};
+        case Vertical1: return {(row / 8) * width + column, row % 8};
+        case Vertical2: return {(row / 8) * width + column, 7 - row % 8};
+        case Horizontal1: return {row * (width / 8) + column / 8, 7 - column % 8};
+        case Horizontal2: return {row * (width / 8) + column / 8, column % 8};
+        default: return {-1, -1};
     }
 }
 
 PixelPosition pixelOfBit(int scan, int width, int byte, int bit) {
     switch (scan) {
-        case Vertical1:
-            return {8 * (byte / width) + bit, byte % width};
-        case Vertical2:
-            return {8 * (byte / width) + 7 - bit, byte % width};
-        case Horizontal1:
-            return {byte / (width / 8), 8 * (byte % (width / 8)) + 7 - bit};
-        case Horizontal2:
-            return {byte / (width / 8), 8 * (byte % (width / 8)) + bit};
-        default:
-            return {-1, -1};
+        case Vertical1: return {8 * (byte / width) + bit, byte % width};
+        case Vertical2: return {8 * (byte / width) + 7 - bit, byte % width};
+        case Horizontal1: return {byte / (width / 8), 8 * (byte % (width / 8)) + 7 - bit};
+        case Horizontal2: return {byte / (width / 8), 8 * (byte % (width / 8)) + bit};
+        default: return {-1, -1};
     }
 }
 

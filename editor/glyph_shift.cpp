@@ -102,18 +102,10 @@ bool edgeHasInk(std::span<const std::uint8_t> glyph, int width, int height, int 
         int row = n;
         int column = n;
         switch (direction) {
-            case ShiftDirection::Up:
-                row = 0;
-                break;
-            case ShiftDirection::Down:
-                row = height - 1;
-                break;
-            case ShiftDirection::Left:
-                column = 0;
-                break;
-            case ShiftDirection::Right:
-                column = width - 1;
-                break;
+            case ShiftDirection::Up: row = 0; break;
+            case ShiftDirection::Down: row = height - 1; break;
+            case ShiftDirection::Left: column = 0; break;
+            case ShiftDirection::Right: column = width - 1; break;
         }
         if (inkAt(glyph, width, scan, row, column)) return true;
     }

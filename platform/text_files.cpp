@@ -20,33 +20,21 @@ std::string inQuotes(const std::string& path) {
 // The user reads these in a Russian window: the C library's own words are English.
 std::string reason(int error) {
     switch (error) {
-        case ENOENT:
-            return "файл или папка не найдены";
+        case ENOENT: return "файл или папка не найдены";
         case EACCES:
-        case EPERM:
-            return "нет доступа";
-        case ENOSPC:
-            return "на диске нет места";
-        case EDQUOT:
-            return "превышена дисковая квота";
-        case EROFS:
-            return "диск доступен только для чтения";
-        case EISDIR:
-            return "это папка";
-        case ENOTDIR:
-            return "путь проходит не через папку";
-        case ENAMETOOLONG:
-            return "слишком длинное имя";
+        case EPERM: return "нет доступа";
+        case ENOSPC: return "на диске нет места";
+        case EDQUOT: return "превышена дисковая квота";
+        case EROFS: return "диск доступен только для чтения";
+        case EISDIR: return "это папка";
+        case ENOTDIR: return "путь проходит не через папку";
+        case ENAMETOOLONG: return "слишком длинное имя";
         case EMFILE:
-        case ENFILE:
-            return "открыто слишком много файлов";
+        case ENFILE: return "открыто слишком много файлов";
         case EBUSY:
-        case ETXTBSY:
-            return "файл занят";
-        case EIO:
-            return "ошибка ввода-вывода";
-        default:
-            return "системная ошибка " + std::to_string(error);
+        case ETXTBSY: return "файл занят";
+        case EIO: return "ошибка ввода-вывода";
+        default: return "системная ошибка " + std::to_string(error);
     }
 }
 

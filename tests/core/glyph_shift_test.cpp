@@ -16,28 +16,20 @@ constexpr ShiftDirection kDirections[] = {ShiftDirection::Up, ShiftDirection::Do
 
 const char* name(ShiftDirection d) {
     switch (d) {
-        case ShiftDirection::Up:
-            return "up";
-        case ShiftDirection::Down:
-            return "down";
-        case ShiftDirection::Left:
-            return "left";
-        case ShiftDirection::Right:
-            return "right";
+        case ShiftDirection::Up: return "up";
+        case ShiftDirection::Down: return "down";
+        case ShiftDirection::Left: return "left";
+        case ShiftDirection::Right: return "right";
     }
     return "";
 }
 
 ShiftDirection opposite(ShiftDirection d) {
     switch (d) {
-        case ShiftDirection::Up:
-            return ShiftDirection::Down;
-        case ShiftDirection::Down:
-            return ShiftDirection::Up;
-        case ShiftDirection::Left:
-            return ShiftDirection::Right;
-        case ShiftDirection::Right:
-            return ShiftDirection::Left;
+        case ShiftDirection::Up: return ShiftDirection::Down;
+        case ShiftDirection::Down: return ShiftDirection::Up;
+        case ShiftDirection::Left: return ShiftDirection::Right;
+        case ShiftDirection::Right: return ShiftDirection::Left;
     }
     return d;
 }

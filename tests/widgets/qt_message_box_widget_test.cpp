@@ -21,12 +21,9 @@ QStringList textsOf(const std::vector<QAbstractButton*>& buttons) {
 
 std::string boxName(Buttons buttons) {
     switch (buttons) {
-        case Buttons::Ok:
-            return "Ok";
-        case Buttons::YesNo:
-            return "YesNo";
-        case Buttons::YesNoCancel:
-            return "YesNoCancel";
+        case Buttons::Ok: return "Ok";
+        case Buttons::YesNo: return "YesNo";
+        case Buttons::YesNoCancel: return "YesNoCancel";
     }
     return {};
 }
@@ -112,12 +109,8 @@ enum class Leave { Escape, CloseBox, Enter };
 void leave(QWidget* box, Leave how) {
     QWidget* focused = box->focusWidget() != nullptr ? box->focusWidget() : box;
     switch (how) {
-        case Leave::Escape:
-            QTest::keyClick(focused, Qt::Key_Escape);
-            break;
-        case Leave::Enter:
-            QTest::keyClick(focused, Qt::Key_Return);
-            break;
+        case Leave::Escape: QTest::keyClick(focused, Qt::Key_Escape); break;
+        case Leave::Enter: QTest::keyClick(focused, Qt::Key_Return); break;
         case Leave::CloseBox: {
             // What the window manager sends when its close box is clicked.
             QCloseEvent event;
@@ -131,12 +124,9 @@ void leave(QWidget* box, Leave how) {
 
 std::string leaveName(Leave how) {
     switch (how) {
-        case Leave::Escape:
-            return "Escape";
-        case Leave::CloseBox:
-            return "CloseBox";
-        case Leave::Enter:
-            return "Enter";
+        case Leave::Escape: return "Escape";
+        case Leave::CloseBox: return "CloseBox";
+        case Leave::Enter: return "Enter";
     }
     return {};
 }

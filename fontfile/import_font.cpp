@@ -1,0 +1,193 @@
+#include "fontfile/import_font.h"
+
+#include <exception>
+
+#include "editor/cell_look.h"
+#include "editor/character_table.h"
+#include "editor/edit_grid.h"
+#include "editor/font_commands.h"
+#include "editor/main_window.h"
+#include "fontfile/recognition_report.h"
+
+namespace tsl {
+
+namespace {
+
+constexpr int kCyrillicStart = 160;
+
+// What the command saves at its start to give the import up later.
+struct EditorBefore {
+    int scanMode;
+    int simb;
+};
+
+FileDialogRequest importDialogRequest(Platform& platform) {
+    return {"Загрузить файл знакогенератора",
+            {{"Файлы знакогенератора(*.fnt)", "*.fnt"}, {"Все файлы(*.*)", "*.*"}},
+            platform.programFolder(),
+            ""};
+}
+
+int bytesPerCharOf(int cellWidth, int cellHeight) {
+    switch (cellWidth) {
+        case 6: return 6;
+        case 8: return 8;
+        case 12: return 24;
+        case 16: return cellHeight == 16 ? 32 : 48;
+        case 24: return cellHeight == 16 ? 48 : 72;
+        default: return cellWidth * cellHeight / 8;
+    }
+}
+
+// The editor gets back the format, polarity, selection and grid it had.
+void giveUp(EditorState& editor, FontFileState& files, const EditorBefore& before) {
+    files.importState = ImportCancel;
+    editor.font.scanMode = before.scanMode;
+    if (editor.font.scanMode == NoFont) return;
+    FontParameters& font = editor.font;
+    font.cellHeight = files.prevHeight;
+    font.cellWidth = files.prevWidth;
+    font.positiveFont = files.prevPositive;
+    font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
+    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
+    editor.simb = before.simb;
+    editor.charOffset = editor.simb * font.bytesPerChar;
+    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
+    drawSelectedGlyph(editor);
+}
+
+void showControlsForFont(EditorState& editor) {
+    MainWindowControls& w = editor.form1;
+    editor.imageCleared = false;
+    for (int n : {3, 4, 5}) w.command[n].visible = true;
+    showFontLabel(editor);
+    for (int n = 6; n <= 11; ++n) w.command[n].visible = true;
+    for (Control* c :
+         {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24, &w.check2}) {
+        c->visible = true;
+    }
+    for (int n = 11; n <= 15; ++n) w.line[n].visible = true;
+    for (Control* c : {&w.label1, &w.label20, &w.label21, &w.text2, &w.text3}) {
+        c->visible = w.check2.checked;
+    }
+    setTableLocked(editor, false);
+}
+
+void markDrawnBlankCells(EditorState& editor) {
+    const int bytes = editor.font.bytesPerChar;
+    for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) {
+        for (int k = 0; k < bytes; ++k) {
+            if (editor.fontImage[cell * bytes + k] != 0) {
+                setBulletMark(editor, cell);
+                break;
+            }
+        }
+    }
+}
+
+void selectFirstCharacter(EditorState& editor) {
+    editor.oldsimb = 0;
+    editor.simb = 0;
+    editor.nosave = 0;
+    editor.form1.text1[0].background = kRed;
+    editor.charOffset = 0;
+    takeRollbackCopy(editor);
+    drawSelectedGlyph(editor);
+    editor.nosavesimb = 0;
+}
+
+}  // namespace
+
+LoadKind loadKindOf(int importState, int charsetVerdict) {
+    if (importState == ImportOverlay && charsetVerdict == IncompleteCyrillic)
+        return LoadKind::Overlay;
+    if (importState == ImportReplace) {
+        return charsetVerdict == IncompleteCyrillic ? LoadKind::CyrillicReplace
+                                                    : LoadKind::FullReplace;
+    }
+    return LoadKind::None;
+}
+
+void loadImportedBytes(EditorState& editor, const FontFileState& files, LoadKind kind) {
+    if (kind == LoadKind::None) return;
+    if (kind != LoadKind::Overlay) clearFontImage(editor);
+    const int start = kind == LoadKind::FullReplace ? 0 : kCyrillicStart * editor.font.bytesPerChar;
+    const bool negative = !editor.font.positiveFont;
+    for (int n = 0; n <= files.lastDataIndex; ++n) {
+        const std::uint8_t value = files.importBytes[n];
+        editor.fontImage[start + n] = negative ? static_cast<std::uint8_t>(~value) : value;
+    }
+}
+
+void importFont(EditorState& editor, FontFileState& files,
+                std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
+    files.importAbort = 0;
+    files.importState = ImportReplace;
+    files.prevPositive = editor.font.positiveFont;
+    files.prevWidth = editor.font.cellWidth;
+    files.prevHeight = editor.font.cellHeight;
+    editor.memsimb = editor.simb;
+    const EditorBefore before{editor.font.scanMode, editor.simb};
+
+    LoadKind kind = LoadKind::None;
+    try {
+        const auto path = platform.openFileDialog(importDialogRequest(platform));
+        if (!path) {
+            platform.files().closeAll();
+            return;
+        }
+        files.importPath = *path;
+        files.importPathCopy = *path;
+        recognizeAndConfirmImport(editor, files, platform);
+
+        if (files.importAbort == 1) {
+            platform.files().closeAll();
+            giveUp(editor, files, before);
+            return;
+        }
+        if (!editor.paramsKnown) {
+            editor.dialogState = "load";
+            showFontParameters(form2, editor, platform);
+            if (editor.dialogState == "end") {
+                platform.files().closeAll();
+                giveUp(editor, files, before);
+                return;
+            }
+        } else if (files.importState == ImportCancel) {
+            giveUp(editor, files, before);
+            return;
+        }
+        kind = loadKindOf(files.importState, files.charsetVerdict);
+    } catch (const std::exception& failure) {
+        platform.ask(failure.what(), Buttons::Ok, Icon::None);
+        platform.files().closeAll();
+        platform.setMainPointer(Pointer::Normal);
+        giveUp(editor, files, before);
+        return;
+    }
+
+    FontParameters& font = editor.font;
+    font.scanMode = font.chosenScan;
+    // The dialog keeps the loaded font's scan and polarity for its next showing.
+    FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
+    dialog.chooseScanOption(font.scanMode);
+    dialog.toggleNegativeChoice(!font.positiveFont);
+    setNegativeFontBox(editor, !font.positiveFont);
+    font.bytesPerChar = bytesPerCharOf(font.cellWidth, font.cellHeight);
+    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
+
+    platform.files().closeAll();
+    for (Control& cell : editor.form1.text1) {
+        setNormalLook(editor, cell);
+        cell.locked = true;
+    }
+    editor.charOffset = 0;
+    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
+    loadImportedBytes(editor, files, kind);
+
+    showControlsForFont(editor);
+    markDrawnBlankCells(editor);
+    selectFirstCharacter(editor);
+}
+
+}  // namespace tsl

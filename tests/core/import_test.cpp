@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "editor/cell_look.h"
+#include "editor/character_table.h"
+#include "editor/edit_grid.h"
+#include "editor/erase_and_rollback.h"
+#include "editor/font_commands.h"
+#include "editor/main_window.h"
+#include "editor/pixel_editing.h"
+#include "fontfile/import_font.h"
+#include "fontfile/recognition_report.h"
+#include "support/editor_fixture.h"
+#include "support/font_files.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+
+namespace tsl {
+namespace {
+
+const std::string kModelFolder = std::string(TESSALINE_BIN_DIR) + "/Model";
+
+struct ImportFixture {
+    ImportFixture() {
+        platform.programDir = TESSALINE_BIN_DIR;
+        buildMainWindow(editor);
+        initMainWindow(editor, platform);
+    }
+
+    // Writes a file drawn from the model glyphs and imports it.
+    void importDrawn(const char* format, int scan, bool positive, FileRange range,
+                     const std::string& name = "font.fnt") {
+        const CellFormat cell = *cellFormatByText(format);
+        writeFontFile(scratch.file(name), modelDrawnFont(kModelFolder, cell, scan), cell, positive,
+                      range);
+        importFile(scratch.file(name));
+    }
+    void importFile(const std::string& path) {
+        platform.openPaths.push_back(path);
+        importFont(editor, files, form2, platform);
+    }
+    const MessageBoxRequest& lastAsked() const { return platform.asked.back(); }
+
+    TempFolder scratch;
+    ScriptedPlatform platform;
+    EditorState editor;
+    FontFileState files;
+    std::unique_ptr<FontParametersDialog> form2;
+};
+
+std::string report(const char* format, const char* scan, const char* look, bool signs, bool digits,
+                   bool latin, bool cyrillic) {
+    auto yes = [](bool found) { return found ? "да" : "нет"; };
+    return std::string("Детектирован шрифт:\r\r- формат:      ") + format +
+           "\r- развертка:  " + scan + "\r- вид:             " + look +
+           "\r- набор символов:  \r      знаки         - " + yes(signs) + "\r      цифры       - " +
+           yes(digits) + "\r      латиница   - " + yes(latin) + "\r      кириллица - " +
+           yes(cyrillic) + "\r\r";
+}
+
+TEST(RecognitionReport, LinesAndBlanksAsShown) {
+    EditorState editor;
+    FontFileState files;
+    editor.font.cellWidth = 16;
+    editor.font.cellHeight = 24;
+    editor.font.chosenScan = Horizontal1;
+    editor.font.positiveFont = true;
+    files.hasSigns = files.hasDigits = files.hasLatin = true;
+    EXPECT_EQ(recognitionReport(editor, files),
+              report("16  x  24", "горизонтальная 1", "позитив", true, true, true, false));
+    files.hasSigns = false;
+    files.hasCyrillicAtStart = true;
+    editor.font.positiveFont = false;
+    editor.font.chosenScan = Vertical2;
+    editor.font.cellWidth = editor.font.cellHeight = 8;
+    EXPECT_EQ(recognitionReport(editor, files),
+              report("8  x  8", "вертикальная 2", "негатив", false, true, true, true));
+}
+
+TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
+    ImportFixture f;
+    f.platform.answer(AnswerYes);
+    f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet);
+    ASSERT_EQ(f.platform.asked.size(), 1u);
+    EXPECT_EQ(
+        f.lastAsked().text,
+        report("8  x  8", "вертикальная 1", "позитив", true, true, true, true) + kLoadQuestion);
+    EXPECT_EQ(f.lastAsked().title, "Распознавание");
+    EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(f.lastAsked().icon, Icon::None);
+    EXPECT_EQ(f.files.importState, ImportReplace);
+    EXPECT_EQ(f.editor.font.scanMode, Vertical1);
+    EXPECT_EQ(f.editor.font.bytesPerChar, 8);
+    EXPECT_FALSE(f.editor.form1.text1[0].locked);
+    EXPECT_EQ(f.editor.form1.text1[0].background, kRed);
+    EXPECT_EQ(f.editor.form1.text1[1].background, kWhite);
+    EXPECT_EQ(f.editor.form1.label19.text, "Шрифт 8 x 8 вертикальный 1  ");
+    EXPECT_TRUE(f.editor.form1.command[5].visible);
+    EXPECT_TRUE(f.editor.form1.command[11].visible);
+    EXPECT_EQ(f.editor.nosave, 0);
+    EXPECT_EQ(f.platform.pointer, Pointer::Normal);
+    const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
+    EXPECT_TRUE(
+        std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.fontImage.begin()));
+    EXPECT_EQ(std::count(f.editor.grid.boxVisible.begin(), f.editor.grid.boxVisible.end(), true),
+              64);
+}
+
+TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
+    ImportFixture f;
+    f.platform.answer(AnswerYes);
+    f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
+    EXPECT_NE(f.lastAsked().text.find("- вид:             негатив"), std::string::npos);
+    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_TRUE(f.editor.form1.check1.checked);
+    const FontImage expected =
+        modelDrawnFont(kModelFolder, *cellFormatByText("16 x 24"), Horizontal1);
+    EXPECT_TRUE(
+        std::equal(expected.begin(), expected.begin() + 224 * 48, f.editor.fontImage.begin()));
+}
+
+TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
+    ImportFixture f;
+    f.platform.answer(AnswerYes);
+    f.importDrawn("16 x 16", Vertical2, true, FileRange::CyrillicOnly);
+    EXPECT_EQ(f.lastAsked().text.substr(f.lastAsked().text.size() - std::strlen(kOverlayQuestion)),
+              kOverlayQuestion);
+    EXPECT_EQ(f.files.importState, ImportOverlay);
+    const FontImage expected =
+        modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical2);
+    EXPECT_TRUE(std::equal(expected.begin() + 160 * 32, expected.begin() + 224 * 32,
+                           f.editor.fontImage.begin() + 160 * 32));
+}
+
+TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
+    ImportFixture f;
+    f.platform.answer(AnswerYes);
+    f.importDrawn("16 x 16", Vertical1, true, FileRange::LatinOnly, "latin.fnt");
+    const FontImage latin = f.editor.fontImage;
+    f.editor.form1.text1[100].text = kBulletMark;
+    f.platform.answer(AnswerYes);
+    f.importDrawn("16 x 16", Vertical1, true, FileRange::CyrillicOnly, "cyrillic.fnt");
+    EXPECT_EQ(f.files.importState, ImportOverlay);
+    EXPECT_TRUE(std::equal(latin.begin(), latin.begin() + 160 * 32, f.editor.fontImage.begin()));
+    const FontImage cyrillic =
+        modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical1);
+    EXPECT_TRUE(std::equal(cyrillic.begin() + 160 * 32, cyrillic.begin() + 224 * 32,
+                           f.editor.fontImage.begin() + 160 * 32));
+    EXPECT_EQ(f.editor.form1.text1[100].text, kBulletMark);
+}
+
+TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
+    ImportFixture f;
+    f.platform.answer(AnswerYes);
+    f.importDrawn("16 x 16", Vertical1, true, FileRange::FullSet, "full.fnt");
+    f.platform.answer(AnswerNo);
+    const FontImage before = f.editor.fontImage;
+    f.importDrawn("16 x 16", Vertical1, false, FileRange::CyrillicOnly, "cyrillic.fnt");
+    EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNo);
+    EXPECT_NE(f.lastAsked().text.find(kReplaceQuestion), std::string::npos);
+    EXPECT_EQ(f.files.importState, ImportCancel);
+    EXPECT_EQ(f.editor.dialogState, "end");
+    EXPECT_EQ(f.editor.fontImage, before);
+    EXPECT_TRUE(f.editor.font.positiveFont);
+}
+
+TEST(ImportFont, SyntaxErrorShowsOnlyTheParsersMessage) {
+    ImportFixture f;
+    std::ofstream(f.scratch.file("bad.fnt"), std::ios::binary) << "Data &h01,15\r\n";
+    f.importFile(f.scratch.file("bad.fnt"));
+    ASSERT_EQ(f.platform.asked.size(), 1u);
+    EXPECT_EQ(f.lastAsked().text, "Нераспознанный синтаксис данных.Загрузка файла прекращена.");
+    EXPECT_EQ(f.files.importState, ImportCancel);
+    EXPECT_TRUE(f.editor.form1.text1[0].locked);
+}
+
+TEST(ImportFont, MissingModelFolderKeepsTheFont) {
+    ImportFixture f;
+    f.platform.answer(AnswerYes);
+    f.importDrawn("16 x 24", Horizontal1, true, FileRange::FullSet);
+    f.editor.simb = 40;
+    const FontImage before = f.editor.fontImage;
+    f.platform.programDir = f.scratch.path().string();
+    f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet, "other.fnt");
+    ASSERT_FALSE(f.platform.asked.empty());
+    EXPECT_NE(f.lastAsked().text.find("t0.mod"), std::string::npos) << f.lastAsked().text;
+    EXPECT_EQ(f.lastAsked().title, "");
+    EXPECT_EQ(f.platform.pointer, Pointer::Normal);
+    EXPECT_EQ(f.editor.fontImage, before);
+    EXPECT_EQ(f.editor.font.cellHeight, 24);
+    EXPECT_EQ(f.editor.font.bytesPerChar, 48);
+    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.simb, 40);
+    EXPECT_EQ(f.editor.charOffset, 40 * 48);
+    EXPECT_FALSE(f.platform.files().isOpen(1));
+}
+
+TEST(ImportFont, CancelInTheFileDialogChangesNothing) {
+    ImportFixture f;
+    f.platform.openPaths.push_back(std::nullopt);
+    importFont(f.editor, f.files, f.form2, f.platform);
+    EXPECT_TRUE(f.platform.asked.empty());
+    EXPECT_TRUE(f.editor.form1.text1[0].locked);
+    ASSERT_EQ(f.platform.openRequests.size(), 1u);
+    const FileDialogRequest& request = f.platform.openRequests[0];
+    EXPECT_EQ(request.title, "Загрузить файл знакогенератора");
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].description, "Файлы знакогенератора(*.fnt)");
+    EXPECT_EQ(request.filters[1].pattern, "*.*");
+    EXPECT_EQ(request.initialFolder, TESSALINE_BIN_DIR);
+}
+
+}  // namespace
+}  // namespace tsl
+
+namespace tsl {
+namespace {
+
+// A file the recogniser finds nothing in: all paper but one mark in character 0.
+std::string unrecognisableFile(TempFolder& folder) {
+    std::string text;
+    for (int line = 0; line < 224; ++line) {
+        text += line == 0 ? "Data &h00,&h00,&h00,&h00,&h00,&h18,&h00,&h00\r\n"
+                          : "Data &h00,&h00,&h00,&h00,&h00,&h00,&h00,&h00\r\n";
+    }
+    return folder.write("blank.fnt", text);
+}
+
+void giveParameters(ScriptedPlatform& platform, const char* format, int scan, bool negative) {
+    platform.form2Script.push_back([=](FontParametersDialog& dialog) {
+        pickFormat(dialog, format);
+        dialog.chooseScanOption(scan);
+        if (negative) dialog.toggleNegativeChoice(true);
+        dialog.acceptFontParameters();
+    });
+}
+
+TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
+    ImportFixture f;
+    giveParameters(f.platform, "8 x 8", Horizontal1, false);
+    f.importFile(unrecognisableFile(f.scratch));
+    ASSERT_EQ(f.platform.asked.size(), 1u);
+    EXPECT_EQ(f.lastAsked().text,
+              "Параметры  шрифта из данного файла \rраспознать не удалось. Попробуйте\r"
+              "задать их в ручном режиме.");
+    EXPECT_EQ(f.lastAsked().title, "Информация");
+    EXPECT_EQ(f.lastAsked().icon, Icon::Information);
+    EXPECT_EQ(f.platform.form2Shown, 1);
+    EXPECT_EQ(f.editor.dialogState, "load");
+    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.fontImage[5], 0x18);
+    EXPECT_EQ(f.editor.form1.label19.text, "Шрифт 8 x 8 горизонтальный 1");
+    EXPECT_FALSE(f.editor.form1.text1[7].locked);
+    // The dialog stays, hidden, with the loaded font's scan for its next showing.
+    ASSERT_NE(f.form2, nullptr);
+    EXPECT_TRUE(f.form2->controls().option1[Horizontal1].checked);
+}
+
+TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
+    ImportFixture f;
+    f.platform.answer(AnswerNo);
+    giveParameters(f.platform, "8 x 8", Vertical1, true);
+    f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet);
+    EXPECT_EQ(f.platform.asked.size(), 1u);
+    EXPECT_EQ(f.files.importState, ImportReplace);
+    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_TRUE(f.editor.form1.check1.checked);
+    EXPECT_TRUE(f.form2->controls().check1.checked);
+    const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
+    for (int i = 0; i < 224 * 8; ++i)
+        ASSERT_EQ(f.editor.fontImage[i], static_cast<std::uint8_t>(~drawn[i])) << i;
+}
+
+TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
+    ImportFixture f;
+    giveParameters(f.platform, "16 x 16", Horizontal2, true);
+    createNewFont(f.editor, f.platform, f.form2);
+    selectCharacter(f.editor, 40);
+    togglePixel(f.editor, boxIndex(3, 5));
+    const FontImage image = f.editor.fontImage;
+    const EditGrid grid = f.editor.grid;
+
+    f.platform.form2Script.push_back([](FontParametersDialog& dialog) {
+        pickFormat(dialog, "6 x 8");
+        dialog.cancelFontParameters();
+    });
+    f.importFile(unrecognisableFile(f.scratch));
+    EXPECT_EQ(f.files.importState, ImportCancel);
+    EXPECT_EQ(f.editor.fontImage, image);
+    EXPECT_EQ(f.editor.font.cellWidth, 16);
+    EXPECT_EQ(f.editor.font.cellHeight, 16);
+    EXPECT_EQ(f.editor.font.bytesPerChar, 32);
+    EXPECT_EQ(f.editor.font.scanMode, Horizontal2);
+    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_EQ(f.editor.simb, 40);
+    EXPECT_EQ(f.editor.form1.text1[40].background, kRed);
+    EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
+    EXPECT_EQ(f.editor.grid.boxVisible, grid.boxVisible);
+    EXPECT_EQ(f.editor.nosave, 1);
+    // The rollback copy is the one taken at the selection.
+    f.platform.answer(AnswerYes);
+    rollBackGlyph(f.editor, f.platform);
+    EXPECT_EQ(f.editor.fontImage[40 * 32 + 3 * 2], 0);
+}
+
+}  // namespace
+}  // namespace tsl
+
+namespace tsl {
+namespace {
+
+struct FailureCase {
+    const char* name;
+    // Prepares the failure; returns the path the open dialog gives.
+    std::function<std::string(ImportFixture&)> prepare;
+    const char* described;  // a piece of the description shown
+};
+
+class ImportFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ImportFailure, IsReportedAndTheFontStays) {
+    ImportFixture f;
+    f.platform.answer(AnswerYes);
+    f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
+    selectCharacter(f.editor, 33);
+    const FontImage image = f.editor.fontImage;
+    const EditGrid grid = f.editor.grid;
+    const std::size_t askedBefore = f.platform.asked.size();
+
+    f.importFile(GetParam().prepare(f));
+    ASSERT_EQ(f.platform.asked.size(), askedBefore + 1);
+    EXPECT_NE(f.lastAsked().text.find(GetParam().described), std::string::npos)
+        << f.lastAsked().text;
+    EXPECT_EQ(f.lastAsked().buttons, Buttons::Ok);
+    EXPECT_EQ(f.lastAsked().icon, Icon::None);
+    EXPECT_EQ(f.lastAsked().title, "");
+    EXPECT_EQ(f.platform.pointer, Pointer::Normal);
+    for (int file = 1; file <= 4; ++file) EXPECT_FALSE(f.platform.files().isOpen(file));
+    EXPECT_EQ(f.files.importState, ImportCancel);
+    EXPECT_EQ(f.editor.fontImage, image);
+    EXPECT_EQ(f.editor.font.cellWidth, 16);
+    EXPECT_EQ(f.editor.font.cellHeight, 24);
+    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.simb, 33);
+    EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ImportFailure,
+    ::testing::Values(
+        FailureCase{"MissingFile", [](ImportFixture& f) { return f.scratch.file("gone.fnt"); },
+                    "gone.fnt"},
+        FailureCase{"BlockCommentNeverEnds",
+                    [](ImportFixture& f) {
+                        return f.scratch.write("open.fnt",
+                                               "Data &h01\r\n/* from here on\r\nData &h02\r\n");
+                    },
+                    "open.fnt"},
+        FailureCase{"LineTooLong",
+                    [](ImportFixture& f) {
+                        std::string line = "Data &h00";
+                        while (line.size() < 40000) line += ",&h00";
+                        return f.scratch.write("long.fnt", line + "\r\n");
+                    },
+                    "32767"},
+        FailureCase{"ModelValueOutOfRange",
+                    [](ImportFixture& f) {
+                        std::filesystem::create_directories(f.scratch.path() / "Model");
+                        f.scratch.write("Model/t0.mod", "1,2,256\r\n");
+                        f.platform.programDir = f.scratch.path().string();
+                        return f.scratch.write("font.fnt", "Data &h01\r\n");
+                    },
+                    "t0.mod"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tsl

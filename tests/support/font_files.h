@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "editor/font_image.h"
+#include "platform/platform.h"
+
+namespace tsl {
+
+// Which characters a test file holds.
+enum class FileRange { FullSet, LatinOnly, CyrillicOnly };
+
+// An image of the given format and scan holding, at their codes, variant 0 of
+// the model files' own reference drawings: a font the recogniser must know.
+FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, int scan);
+
+// Writes characters of an image as font source text, the save command's way.
+void writeFontFile(const std::string& path, const FontImage& image, const CellFormat& format,
+                   bool positive, FileRange range, const std::string& linePrefix = "Data ");
+
+}  // namespace tsl
