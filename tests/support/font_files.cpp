@@ -45,7 +45,8 @@ constexpr int kReferenceCodes[16] = {0x20, 0x21, 0x22, 0x23, 0x30, 0x31, 0x32, 0
 
 }  // namespace
 
-FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, int scan) {
+FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, int scan,
+                         int variant) {
     const std::vector<int> model =
         readModelNumbers(modelFolder + "/t" + std::to_string(format.formatNumber) + ".mod");
     FontImage image{};
@@ -54,8 +55,8 @@ FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& forma
         const int character = kReferenceCodes[glyph] - kFirstCode;
         for (int row = 0; row < format.height; ++row) {
             for (int column = 0; column < format.width; ++column) {
-                const std::size_t source =
-                    static_cast<std::size_t>(glyph * bytes + (row / 8) * format.width + column);
+                const std::size_t source = static_cast<std::size_t>(
+                    (glyph + 16 * variant) * bytes + (row / 8) * format.width + column);
                 if (source >= model.size() || ((model[source] >> (row % 8)) & 1) == 0) continue;
                 const BitAddress a = bitOfPixel(scan, format.width, row, column);
                 image[character * bytes + a.byte] |= static_cast<std::uint8_t>(1 << a.bit);

@@ -10,9 +10,12 @@ namespace tsl {
 // Which characters a test file holds.
 enum class FileRange { FullSet, LatinOnly, CyrillicOnly };
 
-// An image of the given format and scan holding, at their codes, variant 0 of
-// the model files' own reference drawings: a font the recogniser must know.
-FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, int scan);
+// An image of the given format and scan holding, at their codes, one variant of
+// the model files' own reference drawings: a font the recogniser must know. The
+// second variant by default: the first one's 8 x 8 signs tie with the 6 x 8 models,
+// and a tie keeps the smaller format.
+FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, int scan,
+                         int variant = 1);
 
 // Writes characters of an image as font source text, the save command's way.
 void writeFontFile(const std::string& path, const FontImage& image, const CellFormat& format,
