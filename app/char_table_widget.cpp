@@ -61,28 +61,20 @@ void CharTableWidget::paintEvent(QPaintEvent*) {
 
 void CharTableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    // A double-click arrives as press, release, press, double-click, release;
-    // only the release that ends it is not a click.
-    releaseEndsDoubleClick_ = false;
-    pressedCell_ = cellAt(event->position().toPoint());
+    clicks_.press(cellAt(event->position().toPoint()));
 }
 
 void CharTableWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const int cell = cellAt(event->position().toPoint());
-    const bool endsDoubleClick = releaseEndsDoubleClick_;
-    releaseEndsDoubleClick_ = false;
-    const int pressed = pressedCell_;
-    pressedCell_ = -1;
-    if (endsDoubleClick || cell < 0 || cell != pressed) return;
+    if (!clicks_.release(cell)) return;
     emit cellClicked(cell);
 }
 
 void CharTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const int cell = cellAt(event->position().toPoint());
-    releaseEndsDoubleClick_ = true;
-    pressedCell_ = -1;
+    clicks_.doubleClick();
     if (cell >= 0) emit cellDoubleClicked(cell);
 }
 

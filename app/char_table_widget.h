@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/click_sequence.h"
 #include "editor/editor_state.h"
 
 namespace tsl {
@@ -36,8 +37,7 @@ class CharTableWidget : public QWidget {
 
   private:
     const EditorState& state_;
-    int pressedCell_ = -1;
-    bool releaseEndsDoubleClick_ = false;
+    ClickSequence clicks_;
 };
 
 }  // namespace tsl

@@ -76,28 +76,20 @@ void EditGridWidget::paintEvent(QPaintEvent*) {
 void EditGridWidget::mousePressEvent(QMouseEvent* event) {
     forgetStrokePoint();
     if (event->button() != Qt::LeftButton) return;
-    // A double-click arrives as press, release, press, double-click, release;
-    // only the release that ends it is not a click.
-    releaseEndsDoubleClick_ = false;
-    pressedBox_ = boxAt(event->position().toPoint());
+    clicks_.press(boxAt(event->position().toPoint()));
 }
 
 void EditGridWidget::mouseReleaseEvent(QMouseEvent* event) {
     forgetStrokePoint();
     if (event->button() != Qt::LeftButton) return;
     const int box = boxAt(event->position().toPoint());
-    const bool endsDoubleClick = releaseEndsDoubleClick_;
-    releaseEndsDoubleClick_ = false;
-    const int pressed = pressedBox_;
-    pressedBox_ = -1;
-    if (endsDoubleClick || box < 0 || box != pressed) return;
+    if (!clicks_.release(box)) return;
     emit boxClicked(box);
 }
 
 void EditGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    releaseEndsDoubleClick_ = true;
-    pressedBox_ = -1;
+    clicks_.doubleClick();
 }
 
 void EditGridWidget::mouseMoveEvent(QMouseEvent* event) {

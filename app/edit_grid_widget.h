@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/click_sequence.h"
 #include "editor/editor_state.h"
 
 namespace tsl {
@@ -48,8 +49,7 @@ class EditGridWidget : public QWidget {
     const EditorState& state_;
     std::optional<QPoint> strokePoint_;
     int strokeKeys_ = 0;
-    int pressedBox_ = -1;
-    bool releaseEndsDoubleClick_ = false;
+    ClickSequence clicks_;
 };
 
 // The key state of a mouse event: Shift 1, Ctrl 2, Alt 4.
