@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    clang libclang-rt-14-dev
 )
 if [ -f "$(dirname "$0")/deps-extra.txt" ]; then
     while read -r name; do
