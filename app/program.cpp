@@ -23,7 +23,7 @@ void Program::load() {
 
 void Program::commandClicked(int command) {
     switch (command) {
-        case 1: createFont(); break;
+        case 1: createNewFont(editor, platform, form2); break;
         case 2: importFont(editor, files, form2, platform); break;
         case 3: eraseGlyph(editor, platform); break;
         case 4: clearFont(editor, platform); break;
@@ -36,14 +36,6 @@ void Program::commandClicked(int command) {
         case 11: rollBackGlyph(editor, platform); break;
         default: break;
     }
-}
-
-// The create sets the incomplete-font box unticked by code, which runs its click
-// handler when the box was ticked.
-void Program::createFont() {
-    const bool wasTicked = editor.form1.check2.checked;
-    createNewFont(editor, platform, form2);
-    if (wasTicked && !editor.form1.check2.checked) check2Changed(false);
 }
 
 void Program::cellClicked(int cell) {

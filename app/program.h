@@ -46,9 +46,6 @@ class Program {
     FontFileState files;
     // Lives from its creation until its OK or Cancel; may exist hidden.
     std::unique_ptr<FontParametersDialog> form2;
-
-  private:
-    void createFont();
 };
 
 }  // namespace tsl

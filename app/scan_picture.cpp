@@ -18,10 +18,6 @@ constexpr int kNumberRoom = 12;  // room for a bit number at a box's end
 const QColor kBitNumberColour(255, 0, 0);
 const QColor kArrowColour(0, 0, 160);
 
-bool isVertical(int scan) {
-    return scan == Vertical1 || scan == Vertical2;
-}
-
 // The bit numbers at the two ends of a box: top and bottom for the vertical
 // scans, left and right for the horizontal ones.
 QString firstEndBit(int scan) {
@@ -163,7 +159,7 @@ void drawScanIllustration(QPainter& painter, int scan) {
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(1, 1, kScanPictureWidth - 3, kScanPictureHeight - 3);
-    if (isVertical(scan)) {
+    if (isVerticalScan(scan)) {
         drawVerticalScan(painter, scan);
     } else {
         drawHorizontalScan(painter, scan);

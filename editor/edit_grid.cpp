@@ -37,7 +37,7 @@ void resetGlyphAndGrid(EditorState& state, int start, int count, int width, int 
 }
 
 void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int width, int scan) {
-    if (scan < Vertical1 || scan > Horizontal2) return;
+    if (!isByteScan(scan)) return;
     for (int k = 0; k < count; ++k) {
         const std::uint8_t value = image[start + k];
         for (int bit = 0; bit < 8; ++bit) {

@@ -20,16 +20,12 @@ std::span<std::uint8_t> selectedGlyph(EditorState& state) {
             static_cast<std::size_t>(state.font.bytesPerChar)};
 }
 
-bool isScan(int scan) {
-    return scan >= Vertical1 && scan <= Horizontal2;
-}
-
 // The rollback copy in the active scan: a scan conversion since the selection
 // re-encoded the character but not its copy.
 std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
     const FontParameters& font = state.font;
-    if (state.rollbackScan == font.scanMode || !isScan(state.rollbackScan) ||
-        !isScan(font.scanMode)) {
+    if (state.rollbackScan == font.scanMode || !isByteScan(state.rollbackScan) ||
+        !isByteScan(font.scanMode)) {
         return state.rollbackGlyph;
     }
     std::array<std::uint8_t, 72> bytes{};

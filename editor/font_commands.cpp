@@ -9,10 +9,13 @@ namespace tsl {
 
 namespace {
 
-void showEditingCommands(MainWindowControls& w) {
-    for (int n = 3; n <= 11; ++n) w.command[n].visible = true;
+// Unticking Check2 by code runs its click handler, which hides the range fields.
+void showEditingCommands(EditorState& state) {
+    MainWindowControls& w = state.form1;
+    showCharacterCommands(w);
     w.check2.visible = true;
     w.check2.checked = false;
+    togglePartialRange(state);
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ void createNewFont(EditorState& state, Platform& platform,
     showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
     resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
     showFontLabel(state);
-    showEditingCommands(state.form1);
+    showEditingCommands(state);
     state.form1.text1[state.simb].background = kRed;
     takeRollbackCopy(state);
     state.nosavesimb = 0;

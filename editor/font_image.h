@@ -55,6 +55,14 @@ inline bool takesHorizontalScans(int cellWidth) {
     return cellWidth % 8 == 0;
 }
 
+// One of the four layouts; NoFont and other values select none.
+inline bool isByteScan(int scan) {
+    return scan >= Vertical1 && scan <= Horizontal2;
+}
+inline bool isVerticalScan(int scan) {
+    return scan == Vertical1 || scan == Vertical2;
+}
+
 // The scan's display name, as the dialogs set it ("Вертикальная 1" ...).
 std::string scanDisplayName(int scan);
 // The caption of the scan's option button ("вертикально 1" ...).

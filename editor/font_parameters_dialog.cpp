@@ -1,6 +1,7 @@
 #include "editor/font_parameters_dialog.h"
 
 #include "editor/font_commands.h"
+#include "editor/main_window.h"
 #include "editor/scan_illustration.h"
 
 namespace tsl {
@@ -78,7 +79,7 @@ void FontParametersDialog::toggleNegativeChoice(bool ticked) {
 }
 
 void FontParametersDialog::chooseScanOption(int option) {
-    if (option < Vertical1 || option > Horizontal2) return;
+    if (!isByteScan(option)) return;
     for (int i = 0; i < 4; ++i) form_.option1[i].checked = i == option;
     // A missing or unreadable file leaves the built-in picture, without a word.
     form_.picture = loadScanIllustration(platform_, option);
@@ -113,10 +114,7 @@ void FontParametersDialog::acceptFontParameters() {
 void FontParametersDialog::showMainWindowControls() {
     MainWindowControls& w = editor_.form1;
     for (int n : {3, 4, 5}) w.command[n].visible = true;
-    for (Control* c : {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24}) {
-        c->visible = true;
-    }
-    for (int n = 11; n <= 15; ++n) w.line[n].visible = true;
+    showOutputGroup(w);
 }
 
 void FontParametersDialog::cancelFontParameters() {

@@ -9,10 +9,6 @@ namespace tsl {
 
 namespace {
 
-bool isVertical(int scan) {
-    return scan == Vertical1 || scan == Vertical2;
-}
-
 bool inkAt(std::span<const std::uint8_t> glyph, int width, int scan, int row, int column) {
     const BitAddress address = bitOfPixel(scan, width, row, column);
     return (glyph[address.byte] >> address.bit) & 1;
@@ -114,7 +110,7 @@ bool edgeHasInk(std::span<const std::uint8_t> glyph, int width, int height, int 
 
 void moveGlyph(std::span<std::uint8_t> glyph, int width, int height, int scan,
                ShiftDirection direction) {
-    const bool vertical = isVertical(scan);
+    const bool vertical = isVerticalScan(scan);
     const bool acrossRow = direction == ShiftDirection::Up || direction == ShiftDirection::Down;
     if (vertical && acrossRow) {
         shiftColumnChains(glyph, width, height, scan, direction);
@@ -129,7 +125,7 @@ void moveGlyph(std::span<std::uint8_t> glyph, int width, int height, int scan,
 
 void shiftGlyph(EditorState& state, ShiftDirection direction) {
     const FontParameters& font = state.font;
-    if (font.scanMode < Vertical1 || font.scanMode > Horizontal2) return;
+    if (!isByteScan(font.scanMode)) return;
     std::span<std::uint8_t> glyph(state.fontImage.data() + state.charOffset,
                                   static_cast<std::size_t>(font.bytesPerChar));
     if (edgeHasInk(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction)) return;

@@ -95,6 +95,24 @@ bool confirmMainWindowClose(EditorState& state, Platform& platform, CloseReason 
     return false;
 }
 
+void showCharacterCommands(MainWindowControls& w) {
+    for (int n = 3; n <= 11; ++n) w.command[n].visible = true;
+}
+
+void showOutputGroup(MainWindowControls& w) {
+    for (Control* c : {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24}) {
+        c->visible = true;
+    }
+    for (int n = 11; n <= 15; ++n) w.line[n].visible = true;
+}
+
+void togglePartialRange(EditorState& state) {
+    MainWindowControls& w = state.form1;
+    for (Control* c : {&w.label20, &w.label21, &w.label1, &w.text2, &w.text3}) {
+        c->visible = w.check2.checked;
+    }
+}
+
 std::string fontLabelCaption(int cellWidth, int cellHeight, int scan) {
     std::string scanText;
     switch (scan) {

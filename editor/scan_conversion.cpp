@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/edit_grid.h"
+#include "editor/font_commands.h"
 #include "editor/main_window.h"
 #include "editor/scan_dialog.h"
 
@@ -70,7 +71,7 @@ void convertScanMode(EditorState& state, Platform& platform) {
     font.scanMode = font.chosenScan;
     state.charOffset = state.simb * font.bytesPerChar;
     drawSelectedGlyph(state);
-    state.form1.label19.text = fontLabelCaption(font.cellWidth, font.cellHeight, font.scanMode);
+    showFontLabel(state);
     platform.ask("Для текущего шрифта установлен \rвид  развертки: " + font.scanName, Buttons::Ok,
                  Icon::Information, "Информация");
 }

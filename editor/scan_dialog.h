@@ -31,8 +31,8 @@ class ScanDialog {
     // Option1(0..3), indexed by ScanMode.
     std::array<Control, 4> option1{};
     Control image1;
-    // The illustration file Image1 shows; nothing while none could be read, and
-    // the window then draws the selected scan itself.
+    // The illustration file Image1 shows; nothing (the built-in picture) until
+    // one could be read, and a missing one leaves the picture shown.
     std::optional<Picture> picture;
     Control command1;
 

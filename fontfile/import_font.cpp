@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kCyrillicStart = 160;
 
-// What the command saves at its start to give the import up later.
-struct EditorBefore {
-    int scanMode;
-    int simb;
-};
-
 FileDialogRequest importDialogRequest(Platform& platform) {
     return {"Загрузить файл знакогенератора",
             {{"Файлы знакогенератора(*.fnt)", "*.fnt"}, {"Все файлы(*.*)", "*.*"}},
@@ -40,9 +34,8 @@ int bytesPerCharOf(int cellWidth, int cellHeight) {
 }
 
 // The editor gets back the format, polarity, selection and grid it had.
-void giveUp(EditorState& editor, FontFileState& files, const EditorBefore& before) {
+void giveUp(EditorState& editor, FontFileState& files) {
     files.importState = ImportCancel;
-    editor.font.scanMode = before.scanMode;
     if (editor.font.scanMode == NoFont) return;
     FontParameters& font = editor.font;
     font.cellHeight = files.prevHeight;
@@ -50,7 +43,7 @@ void giveUp(EditorState& editor, FontFileState& files, const EditorBefore& befor
     font.positiveFont = files.prevPositive;
     font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
     showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
-    editor.simb = before.simb;
+    editor.simb = editor.memsimb;
     editor.charOffset = editor.simb * font.bytesPerChar;
     paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
     drawSelectedGlyph(editor);
@@ -59,17 +52,11 @@ void giveUp(EditorState& editor, FontFileState& files, const EditorBefore& befor
 void showControlsForFont(EditorState& editor) {
     MainWindowControls& w = editor.form1;
     editor.imageCleared = false;
-    for (int n : {3, 4, 5}) w.command[n].visible = true;
+    showCharacterCommands(w);
     showFontLabel(editor);
-    for (int n = 6; n <= 11; ++n) w.command[n].visible = true;
-    for (Control* c :
-         {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24, &w.check2}) {
-        c->visible = true;
-    }
-    for (int n = 11; n <= 15; ++n) w.line[n].visible = true;
-    for (Control* c : {&w.label1, &w.label20, &w.label21, &w.text2, &w.text3}) {
-        c->visible = w.check2.checked;
-    }
+    showOutputGroup(w);
+    w.check2.visible = true;
+    togglePartialRange(editor);
     setTableLocked(editor, false);
 }
 
@@ -127,7 +114,6 @@ void importFont(EditorState& editor, FontFileState& files,
     files.prevWidth = editor.font.cellWidth;
     files.prevHeight = editor.font.cellHeight;
     editor.memsimb = editor.simb;
-    const EditorBefore before{editor.font.scanMode, editor.simb};
 
     LoadKind kind = LoadKind::None;
     try {
@@ -142,7 +128,7 @@ void importFont(EditorState& editor, FontFileState& files,
 
         if (files.importAbort == 1) {
             platform.files().closeAll();
-            giveUp(editor, files, before);
+            giveUp(editor, files);
             return;
         }
         if (!editor.paramsKnown) {
@@ -150,11 +136,11 @@ void importFont(EditorState& editor, FontFileState& files,
             showFontParameters(form2, editor, platform);
             if (editor.dialogState == "end") {
                 platform.files().closeAll();
-                giveUp(editor, files, before);
+                giveUp(editor, files);
                 return;
             }
         } else if (files.importState == ImportCancel) {
-            giveUp(editor, files, before);
+            giveUp(editor, files);
             return;
         }
         kind = loadKindOf(files.importState, files.charsetVerdict);
@@ -162,7 +148,7 @@ void importFont(EditorState& editor, FontFileState& files,
         platform.ask(failure.what(), Buttons::Ok, Icon::None);
         platform.files().closeAll();
         platform.setMainPointer(Pointer::Normal);
-        giveUp(editor, files, before);
+        giveUp(editor, files);
         return;
     }
 

@@ -47,13 +47,6 @@ std::optional<OutputRange> outputRange(std::string_view firstText, std::string_v
     return OutputRange{static_cast<int>(*first) - kFirstCode, static_cast<int>(*last) - kFirstCode};
 }
 
-void togglePartialRange(EditorState& state) {
-    MainWindowControls& w = state.form1;
-    for (Control* c : {&w.label20, &w.label21, &w.label1, &w.text2, &w.text3}) {
-        c->visible = w.check2.checked;
-    }
-}
-
 void fillRangeFirst(EditorState& state) {
     state.form1.text2.text = std::to_string(state.simb + kFirstCode);
 }

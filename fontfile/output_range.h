@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor_state.h"
+#include "editor/main_window.h"
 
 namespace tsl {
 
@@ -20,9 +21,6 @@ struct OutputRange {
 
 // The codes in the two fields when they satisfy 32 <= first < last <= 255.
 std::optional<OutputRange> outputRange(std::string_view firstText, std::string_view lastText);
-
-// Click of Check2: the range fields show while the box is ticked.
-void togglePartialRange(EditorState& state);
 
 // Double-clicks of Text2 and Text3: the selected character's decimal code.
 void fillRangeFirst(EditorState& state);

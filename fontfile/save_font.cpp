@@ -16,7 +16,7 @@ std::string twoDigits(int n) {
 }
 
 std::string scanTag(int scan) {
-    const bool vertical = scan == Vertical1 || scan == Vertical2;
+    const bool vertical = isVerticalScan(scan);
     std::string tag(1, vertical ? 'v' : 'h');
     return tag += std::to_string(vertical ? scan + 1 : scan - 1);
 }
