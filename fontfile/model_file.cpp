@@ -30,6 +30,21 @@ std::string quoted(const std::string& path) {
     return "«" + path + "»";
 }
 
+// A field is quoted in a message as printable ASCII, whatever bytes it holds.
+std::string shownField(const std::string& field) {
+    std::string shown;
+    for (char c : field) shown.push_back(c >= 0x20 && c < 0x7F ? c : '?');
+    return shown;
+}
+
+FileFailure damaged(const std::string& path, const std::string& why) {
+    return FileFailure("Файл модели " + quoted(path) + " повреждён: " + why + ".");
+}
+
+int valuesNeeded(int modelNumber) {
+    return kModelVariants * kReferenceGlyphs * cellFormatByNumber(modelNumber)->bytesPerChar;
+}
+
 }  // namespace
 
 std::string modelFilePath(Platform& platform, int modelNumber) {
@@ -57,7 +72,12 @@ void loadModelFile(int modelNumber, int file, ModelBuffer& modelBuffer, Platform
     files.openInput(file, path);
     std::size_t position = 0;
     while (!files.atEnd(file)) {
-        const std::string field = files.readField(file);
+        const BoundedField head = files.readFieldHead(file, kModelFieldLimit);
+        const std::string& field = head.text;
+        if (head.cut) {
+            throw damaged(path, "поле «" + shownField(field) + "…» длиннее " +
+                                    std::to_string(kModelFieldLimit) + " знаков");
+        }
         const std::optional<long long> number = modelFieldNumber(field);
         if (!number) continue;
         if (position == modelBuffer.size()) {
@@ -65,10 +85,16 @@ void loadModelFile(int modelNumber, int file, ModelBuffer& modelBuffer, Platform
                               std::to_string(modelBuffer.size()) + " чисел.");
         }
         if (*number < 0 || *number > 255) {
-            throw FileFailure("Файл модели " + quoted(path) + ": число " + field +
+            throw FileFailure("Файл модели " + quoted(path) + ": число " + shownField(field) +
                               " вне диапазона 0..255.");
         }
         modelBuffer[position++] = static_cast<std::uint8_t>(*number);
+    }
+    // Missing values would read as empty glyphs and mislead every comparison.
+    const int needed = valuesNeeded(modelNumber);
+    if (static_cast<int>(position) < needed) {
+        throw damaged(path, "чисел в нём " + std::to_string(position) + ", а нужно " +
+                                std::to_string(needed));
     }
     files.closeAll();
 }

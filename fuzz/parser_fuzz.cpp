@@ -1,34 +1,16 @@
 // libFuzzer target: any file content through the line reader and the parser.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fontfile/source_parser.h"
+#include "fuzz/fuzz_input.h"
 #include "support/silent_platform.h"
-
-namespace tsl {
-namespace {
-
-void require(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
-}  // namespace tsl
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tsl;
-    // A file in memory: the reader opens it by name like any other.
-    const int fd = ::memfd_create("tessaline-fuzz", 0);
-    if (fd < 0) return 0;
-    if (size > 0 && ::write(fd, data, size) != static_cast<ssize_t>(size)) {
-        ::close(fd);
-        return 0;
-    }
-    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const MemoryFile input(data, size);
+    const std::string path = input.path();
 
     static FontImage importBytes;
     static FontImage fontImage;
@@ -57,6 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!platform.disk.isOpen(file));
     }
     platform.disk.closeAll();
-    ::close(fd);
     return 0;
 }

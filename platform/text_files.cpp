@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace tsl {
 
@@ -29,29 +32,122 @@ std::string reason(int error) {
         case EISDIR: return "это папка";
         case ENOTDIR: return "путь проходит не через папку";
         case ENAMETOOLONG: return "слишком длинное имя";
+        case ELOOP: return "символические ссылки зациклены";
         case EMFILE:
         case ENFILE: return "открыто слишком много файлов";
         case EBUSY:
         case ETXTBSY: return "файл занят";
         case EIO: return "ошибка ввода-вывода";
+        case EFBIG: return "файл слишком велик";
         default: return "системная ошибка " + std::to_string(error);
     }
 }
 
-FileFailure cannotCreate(const std::string& path, int error) {
-    return FileFailure("Не удалось создать файл " + inQuotes(path) + ": " + reason(error) + ".");
+// Only regular files are read or written: a pipe would block the program and a
+// folder or device reads as something it is not.
+std::optional<std::string> notRegular(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return "это папка";
+    if (S_ISFIFO(info.st_mode)) return "это канал, а не обычный файл";
+    return "это устройство, а не обычный файл";
+}
+
+FileFailure cannotOpen(const std::string& path, const std::string& why) {
+    return FileFailure("Не удалось открыть файл " + inQuotes(path) + ": " + why + ".");
+}
+
+FileFailure cannotCreate(const std::string& path, const std::string& why) {
+    return FileFailure("Не удалось создать файл " + inQuotes(path) + ": " + why + ".");
 }
 
 FileFailure cannotWrite(const std::string& path, int error) {
     return FileFailure("Ошибка записи в файл " + inQuotes(path) + ": " + reason(error) + ".");
 }
 
-// A link is followed, so that the file it names is replaced rather than the link.
-std::string replacedFile(const std::string& path) {
+FileFailure cannotRead(const std::string& path, int error) {
+    return FileFailure("Ошибка чтения файла " + inQuotes(path) + ": " + reason(error) + ".");
+}
+
+FileFailure readPastEnd(const std::string& path) {
+    return FileFailure("Ошибка чтения файла " + inQuotes(path) +
+                       ": попытка чтения за концом файла.");
+}
+
+std::string folderOf(const std::string& path) {
+    const std::filesystem::path place(path);
+    return place.has_parent_path() ? place.parent_path().string() : ".";
+}
+
+// Why no file could be made in the folder, as the user can act on it.
+std::string noTemporary(const std::string& folder, int error) {
+    if (error == EACCES || error == EPERM) {
+        return "нет права создавать файлы в папке " + inQuotes(folder);
+    }
+    return reason(error);
+}
+
+// The file a path names: links are followed to their end, and a link whose file
+// does not exist names that file, which the save is to make.
+std::string linkedFile(const std::string& path) {
+    std::filesystem::path place(path);
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (::lstat(place.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return place.string();
+        std::error_code error;
+        const std::filesystem::path named = std::filesystem::read_symlink(place, error);
+        if (error) throw cannotCreate(path, reason(error.value()));
+        place = named.is_absolute() ? named : place.parent_path() / named;
+    }
+    throw cannotCreate(path, reason(ELOOP));
+}
+
+const char* const kTemporaryMark = ".tessaline-";
+
+std::string temporaryPrefix(const std::string& target) {
+    return "." + std::filesystem::path(target).filename().string() + kTemporaryMark;
+}
+
+// Hidden beside the target, named after it and this process.
+std::string temporaryName(const std::string& target) {
+    static int serial = 0;
+    const std::string name =
+        temporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    return (std::filesystem::path(folderOf(target)) / name).string();
+}
+
+// A save killed between naming its temporary and renaming it leaves that file;
+// the next save of the same target removes those whose process has ended.
+void removeStaleTemporaries(const std::string& target) {
+    const std::string prefix = temporaryPrefix(target);
     std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) return path;
-    const auto resolved = std::filesystem::weakly_canonical(path, error);
-    return error ? path : resolved.string();
+    for (std::filesystem::directory_iterator entry(folderOf(target), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Gives a file made without a name the name `name`; false with errno set.
+bool linkUnnamed(int fd, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    if (errno != ENOENT) return false;
+    // Without /proc the descriptor itself is linked, which needs more rights.
+    return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 }  // namespace
@@ -68,31 +164,55 @@ int DiskTextFiles::freeFile() {
 
 void DiskTextFiles::openInput(int file, const std::string& path) {
     if (isOpen(file)) throw FileFailure("Файл уже открыт: " + inQuotes(path) + ".");
-    std::FILE* handle = std::fopen(path.c_str(), "rb");
-    if (handle == nullptr) {
-        throw FileFailure("Не удалось открыть файл " + inQuotes(path) + ": " +
-                          (errno == ENOENT ? std::string("файл не найден") : reason(errno)) + ".");
+    // Without blocking, so that a pipe is refused rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw cannotOpen(path, errno == ENOENT ? "файл не найден" : reason(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw cannotOpen(path, reason(error));
     }
-    open_[file] = OpenFile{handle, path, false, {}, {}};
+    if (const auto refused = notRegular(info)) {
+        ::close(fd);
+        throw cannotOpen(path, *refused);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* handle = ::fdopen(fd, "rb");
+    if (handle == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        throw cannotOpen(path, reason(error));
+    }
+    open_[file] = OpenFile{handle, path, false, false, {}, {}};
 }
 
 void DiskTextFiles::openOutput(int file, const std::string& path) {
     if (isOpen(file)) throw FileFailure("Файл уже открыт: " + inQuotes(path) + ".");
-    std::FILE* handle = std::fopen(path.c_str(), "wb");
-    if (handle == nullptr) throw cannotCreate(path, errno);
-    open_[file] = OpenFile{handle, path, true, {}, {}};
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) throw cannotCreate(path, reason(errno));
+    struct stat info {};
+    std::optional<std::string> refused;
+    if (::fstat(fd, &info) != 0) refused = reason(errno);
+    if (!refused) refused = notRegular(info);
+    if (!refused && ::ftruncate(fd, 0) != 0) refused = reason(errno);
+    std::FILE* handle = refused ? nullptr : ::fdopen(fd, "wb");
+    if (handle == nullptr) {
+        if (!refused) refused = reason(errno);
+        ::close(fd);
+        throw cannotCreate(path, *refused);
+    }
+    open_[file] = OpenFile{handle, path, true, false, {}, {}};
+}
+
+int DiskTextFiles::createUnnamedIn(const std::string& folder) {
+    // Created as any new file would be, so the umask applies.
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
 int DiskTextFiles::createTemporaryBeside(const std::string& target, std::string& temporary) {
-    const std::filesystem::path place(target);
-    const std::filesystem::path folder = place.has_parent_path() ? place.parent_path() : ".";
-    static int serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = place.filename().string();
-        name.insert(0, 1, '.');
-        name += ".tessaline-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-        temporary = (folder / name).string();
-        // Created as any new file would be, so the umask applies.
+        temporary = temporaryName(target);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -101,21 +221,26 @@ int DiskTextFiles::createTemporaryBeside(const std::string& target, std::string&
 
 void DiskTextFiles::openReplacement(int file, const std::string& path) {
     if (isOpen(file)) throw FileFailure("Файл уже открыт: " + inQuotes(path) + ".");
-    const std::string target = replacedFile(path);
+    const std::string target = linkedFile(path);
     struct stat earlier {};
     const bool exists = ::stat(target.c_str(), &earlier) == 0;
-    // A device or a pipe is written in place: renaming over it would replace it.
-    if (exists && !S_ISREG(earlier.st_mode)) return openOutput(file, path);
     if (exists) {
+        if (const auto refused = notRegular(earlier)) throw cannotCreate(path, *refused);
         // Replacing needs only the folder's permission; the user's own file must
         // still refuse the save when it refuses writing.
-        const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-        if (probe < 0) throw cannotCreate(path, errno);
+        const int probe = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0) throw cannotCreate(path, reason(errno));
         ::close(probe);
     }
+    removeStaleTemporaries(target);
+    const std::string folder = folderOf(target);
     std::string temporary;
-    const int fd = createTemporaryBeside(target, temporary);
-    if (fd < 0) return openOutput(file, path);
+    int fd = createUnnamedIn(folder);
+    // File systems without unnamed files get a named one, removed on failure.
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        fd = createTemporaryBeside(target, temporary);
+    }
+    if (fd < 0) throw cannotCreate(path, noTemporary(folder, errno));
     if (exists) {
         // Ownership first: a change of owner may clear the set-id bits.
         [[maybe_unused]] const int owned = ::fchown(fd, earlier.st_uid, earlier.st_gid);
@@ -125,10 +250,10 @@ void DiskTextFiles::openReplacement(int file, const std::string& path) {
     if (handle == nullptr) {
         const int error = errno;
         ::close(fd);
-        std::remove(temporary.c_str());
-        throw cannotCreate(path, error);
+        if (!temporary.empty()) ::unlink(temporary.c_str());
+        throw cannotCreate(path, reason(error));
     }
-    open_[file] = OpenFile{handle, path, true, temporary, target};
+    open_[file] = OpenFile{handle, path, true, true, temporary, target};
 }
 
 DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
@@ -138,8 +263,15 @@ DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
     return it->second;
 }
 
+int DiskTextFiles::nextChar(OpenFile& f) {
+    const int c = getc_unlocked(f.handle);
+    // A read error is not the end of the file.
+    if (c == EOF && std::ferror(f.handle)) throw cannotRead(f.path, errno);
+    return c;
+}
+
 int DiskTextFiles::peekChar(OpenFile& f) {
-    int c = std::fgetc(f.handle);
+    const int c = nextChar(f);
     if (c != EOF) std::ungetc(c, f.handle);
     return c;
 }
@@ -156,13 +288,13 @@ bool DiskTextFiles::readLineChars(OpenFile& f, BoundedLine& line, std::size_t mo
     std::size_t known = line.lastTwo.size();
     bool ended = false;
     for (std::size_t read = 0;; ++read) {
-        const int c = getc_unlocked(f.handle);
+        const int c = nextChar(f);
         if (c == EOF) {
             ended = true;
             break;
         }
         if (c == '\r') {
-            if (peekChar(f) == '\n') std::fgetc(f.handle);
+            if (peekChar(f) == '\n') nextChar(f);
             ended = true;
             break;
         }
@@ -181,18 +313,12 @@ bool DiskTextFiles::readLineChars(OpenFile& f, BoundedLine& line, std::size_t mo
     } else if (known == 1) {
         line.lastTwo = std::string(1, last);
     }
-    if (std::ferror(f.handle)) {
-        throw FileFailure("Ошибка чтения файла " + inQuotes(f.path) + ".");
-    }
     return ended;
 }
 
 BoundedLine DiskTextFiles::readLineHead(int file, std::size_t keep) {
     OpenFile& f = require(file);
-    if (peekChar(f) == EOF) {
-        throw FileFailure("Ошибка чтения файла " + inQuotes(f.path) +
-                          ": попытка чтения за концом файла.");
-    }
+    if (peekChar(f) == EOF) throw readPastEnd(f.path);
     BoundedLine line;
     line.cut = !readLineChars(f, line, keep, keep);
     return line;
@@ -210,26 +336,35 @@ BoundedLine DiskTextFiles::readBoundedLine(int file, std::size_t keep) {
     return line;
 }
 
-std::string DiskTextFiles::readField(int file) {
+BoundedField DiskTextFiles::readFieldHead(int file, std::size_t keep) {
     OpenFile& f = require(file);
-    if (peekChar(f) == EOF) {
-        throw FileFailure("Ошибка чтения файла " + inQuotes(f.path) +
-                          ": попытка чтения за концом файла.");
-    }
-    std::string field;
+    if (peekChar(f) == EOF) throw readPastEnd(f.path);
+    BoundedField field;
     for (;;) {
-        int c = std::fgetc(f.handle);
+        const int c = nextChar(f);
         if (c == EOF || c == ',' || c == '\n') break;
         if (c == '\r') {
-            if (peekChar(f) == '\n') std::fgetc(f.handle);
+            if (peekChar(f) == '\n') nextChar(f);
             break;
         }
-        field.push_back(static_cast<char>(c));
+        if (field.text.size() == keep) {
+            std::ungetc(c, f.handle);
+            field.cut = true;
+            break;
+        }
+        field.text.push_back(static_cast<char>(c));
     }
-    std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    std::size_t last = field.find_last_not_of(" \t");
-    return field.substr(first, last - first + 1);
+    const std::size_t first = field.text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        field.text.clear();
+    } else {
+        field.text = field.text.substr(first, field.text.find_last_not_of(" \t") - first + 1);
+    }
+    return field;
+}
+
+std::string DiskTextFiles::readField(int file) {
+    return readFieldHead(file, std::string::npos).text;
 }
 
 void DiskTextFiles::write(int file, const std::string& text, bool lineEnd) {
@@ -240,32 +375,54 @@ void DiskTextFiles::write(int file, const std::string& text, bool lineEnd) {
     }
 }
 
+// Gives the finished replacement the target's name: 0, or the errno of the failure.
+int DiskTextFiles::putInPlace(OpenFile& f) {
+    if (f.temporary.empty()) {
+        const int fd = ::fileno(f.handle);
+        // A new file takes its name in one step; an existing one is replaced by a
+        // rename, for which the file needs a name of its own first.
+        if (linkUnnamed(fd, f.target)) return 0;
+        if (errno != EEXIST) return errno;
+        while (f.temporary.empty()) {
+            const std::string named = temporaryName(f.target);
+            if (linkUnnamed(fd, named)) {
+                f.temporary = named;
+            } else if (errno != EEXIST) {
+                return errno;
+            }
+        }
+    }
+    if (std::rename(f.temporary.c_str(), f.target.c_str()) != 0) return errno;
+    f.temporary.clear();
+    return 0;
+}
+
 void DiskTextFiles::close(int file) {
     auto it = open_.find(file);
     if (it == open_.end()) return;
     OpenFile f = it->second;
     open_.erase(it);
-    if (f.temporary.empty()) {
+    if (!f.replacement) {
         if (std::fclose(f.handle) != 0 && f.output) throw cannotWrite(f.path, errno);
         return;
     }
     // The replacement goes in only once every byte of it is on the disk.
     int error = 0;
     if (std::fflush(f.handle) != 0 || ::fsync(::fileno(f.handle)) != 0) error = errno;
-    if (std::fclose(f.handle) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(f.temporary.c_str(), f.target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        std::remove(f.temporary.c_str());
-        throw cannotWrite(f.path, error);
-    }
+    if (error == 0) error = putInPlace(f);
+    if (error == 0) syncFolder(folderOf(f.target));
+    std::fclose(f.handle);
+    if (!f.temporary.empty()) ::unlink(f.temporary.c_str());
+    if (error != 0) throw cannotWrite(f.path, error);
 }
 
 void DiskTextFiles::closeAll() {
     while (!open_.empty()) {
         auto it = open_.begin();
         std::fclose(it->second.handle);
-        // An unfinished replacement is given up: the earlier file stays.
-        if (!it->second.temporary.empty()) std::remove(it->second.temporary.c_str());
+        // An unfinished replacement is given up: the earlier file stays, and a
+        // file without a name vanishes as it is closed.
+        if (!it->second.temporary.empty()) ::unlink(it->second.temporary.c_str());
         open_.erase(it);
     }
 }

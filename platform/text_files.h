@@ -23,9 +23,15 @@ struct BoundedLine {
     bool cut = false;        // readLineHead stopped inside the line: the rest is unread
 };
 
+// The head of one field, as readFieldHead reads it.
+struct BoundedField {
+    std::string text;  // blanks around it removed
+    bool cut = false;  // the field is longer: its rest is unread
+};
+
 // Sequential text files by file number. A line ends at CR LF or at a lone CR;
-// a lone LF is an ordinary character. Reading past the end and a file that
-// cannot be opened are failures.
+// a lone LF is an ordinary character. Reading past the end, a read error and a
+// file that cannot be opened are failures; only regular files are opened.
 class TextFiles {
   public:
     virtual ~TextFiles() = default;
@@ -36,7 +42,7 @@ class TextFiles {
     // Opens a replacement of the file at `path`: whatever is written goes in
     // place of the file's earlier content only when close(file) succeeds, and
     // closeAll() before that leaves the earlier file as it was. Where no
-    // replacement can be made, the file itself is written as openOutput does.
+    // replacement can be made, this fails and the earlier file stays.
     virtual void openReplacement(int file, const std::string& path) { openOutput(file, path); }
     virtual bool atEnd(int file) = 0;
     virtual BoundedLine readBoundedLine(int file, std::size_t keep) = 0;
@@ -51,6 +57,15 @@ class TextFiles {
     virtual void finishLine(int /*file*/, BoundedLine& /*line*/) {}
     // A field ends at a comma or a line end; blanks around it are removed.
     virtual std::string readField(int file) = 0;
+    // At most `keep` characters of the next field, blanks included; a longer one
+    // is cut there and its rest left unread, so a field refused for its length
+    // is not read through.
+    virtual BoundedField readFieldHead(int file, std::size_t keep) {
+        std::string field = readField(file);
+        const bool cut = field.size() > keep;
+        if (cut) field.resize(keep);
+        return {field, cut};
+    }
     virtual void write(int file, const std::string& text, bool lineEnd) = 0;
     virtual void close(int file) = 0;
     virtual void closeAll() = 0;
@@ -67,15 +82,18 @@ class DiskTextFiles : public TextFiles {
     int freeFile() override;
     void openInput(int file, const std::string& path) override;
     void openOutput(int file, const std::string& path) override;
-    // Writes a temporary file beside the target and renames it over the target
-    // on close, with the target's permissions. A target that is not a regular
-    // file, or a folder where no file can be made, is written directly.
+    // Writes a temporary file beside the target, with the target's owner and
+    // permissions, and renames it over the target on close, once it is on the
+    // disk. A link is followed to the file it names, which is made when it does
+    // not exist. A target that is not a regular file, or a folder where no
+    // temporary file can be made, refuses the save.
     void openReplacement(int file, const std::string& path) override;
     bool atEnd(int file) override;
     BoundedLine readBoundedLine(int file, std::size_t keep) override;
     BoundedLine readLineHead(int file, std::size_t keep) override;
     void finishLine(int file, BoundedLine& line) override;
     std::string readField(int file) override;
+    BoundedField readFieldHead(int file, std::size_t keep) override;
     void write(int file, const std::string& text, bool lineEnd) override;
     void close(int file) override;
     void closeAll() override;
@@ -86,18 +104,25 @@ class DiskTextFiles : public TextFiles {
         std::FILE* handle = nullptr;
         std::string path;
         bool output = false;
-        std::string temporary;  // a replacement's own file, renamed over `target` on close
+        bool replacement = false;  // written beside `target`, put in place on close
+        std::string temporary;     // its name; empty while it has none
         std::string target;
     };
     OpenFile& require(int file);
-    // A new, empty file beside `target`, or -1 when the folder takes none.
+    // A new file without a name in `folder`, which vanishes unless it is linked
+    // in; -1 with errno set when the folder takes none.
+    virtual int createUnnamedIn(const std::string& folder);
+    // A new, empty file beside `target`, with a hidden name made of the
+    // target's and this process's; -1 with errno set when the folder takes none.
     virtual int createTemporaryBeside(const std::string& target, std::string& temporary);
     int peekChar(OpenFile& f);
+    int nextChar(OpenFile& f);
     // Adds characters to `line` up to the line end, or until `most` more were read;
     // true when the line end (or the end of the file) was reached.
     bool readLineChars(OpenFile& f, BoundedLine& line, std::size_t most, std::size_t keep);
 
   private:
+    int putInPlace(OpenFile& f);
     std::map<int, OpenFile> open_;
 };
 

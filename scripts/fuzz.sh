@@ -1,25 +1,42 @@
 #!/usr/bin/env bash
-# Fuzzes the font source parser for SECONDS seconds (default 60) with libFuzzer,
-# under the address and undefined behaviour sanitizers. The inputs it ever
-# crashed on, kept in fuzz/regressions, are replayed first.
-# A new crash leaves its input in the build folder: add it to fuzz/regressions.
+# Fuzzes the readers of outside data with libFuzzer, under the address and
+# undefined behaviour sanitizers, for SECONDS seconds (default 60) each:
+#   parser_fuzz      any file through the line reader and the parser
+#   model_file_fuzz  any content as each of the six model files
+#   import_fuzz      any file through the whole import, with the shipped Model/
+# Usage: fuzz.sh [SECONDS [TARGET...]]; all three targets when none is named.
+# The inputs a target ever crashed on, kept in fuzz/regressions/TARGET, are
+# replayed first. A new crash leaves its input in build/fuzz/TARGET-*: add it
+# to fuzz/regressions/TARGET once fixed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(parser_fuzz model_file_fuzz import_fuzz)
 out="$root/build/fuzz"
-mkdir -p "$out/corpus"
 
-clang++ -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=undefined -I"$root" -I"$root/tests" \
-    "$root/fuzz/parser_fuzz.cpp" "$root/fontfile/source_parser.cpp" \
-    "$root/platform/text_files.cpp" "$root/platform/platform.cpp" \
-    -o "$out/parser_fuzz"
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTESSALINE_FUZZ=ON \
+    -DTESSALINE_WITH_QT=OFF -DTESSALINE_TESTS=OFF > /dev/null
+cmake --build "$out" -j "${FUZZ_JOBS:-8}" --target "${targets[@]}" > /dev/null
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-if compgen -G "$root/fuzz/regressions/*" > /dev/null; then
-    "$out/parser_fuzz" "$root"/fuzz/regressions/*
-fi
-# Long inputs reach the 32767-character line limit and the 16128-byte limit.
-"$out/parser_fuzz" -max_total_time="$seconds" -max_len=70000 -print_final_stats=1 \
-    -artifact_prefix="$out/" "$out/corpus" "$root/fuzz/corpus"
+for target in "${targets[@]}"; do
+    case "$target" in
+        # Long inputs reach the 32767-character line limit and the 16128-byte limit.
+        parser_fuzz) seeds=("$root/fuzz/corpus"); longest=70000 ;;
+        # Room for more than the 4681 numbers a model file may hold.
+        model_file_fuzz) seeds=("$root/Model"); longest=16384 ;;
+        # A whole 24 x 24 font is about 93 KB.
+        import_fuzz) seeds=("$root/fuzz/corpus_recognition" "$root/fuzz/corpus"); longest=100000 ;;
+        *) echo "no fuzz target $target" >&2; exit 1 ;;
+    esac
+    echo "== $target"
+    if compgen -G "$root/fuzz/regressions/$target/*" > /dev/null; then
+        "$out/bin/$target" "$root/fuzz/regressions/$target"/*
+    fi
+    mkdir -p "$out/corpus/$target"
+    "$out/bin/$target" -max_total_time="$seconds" -max_len="$longest" -print_final_stats=1 \
+        -artifact_prefix="$out/$target-" "$out/corpus/$target" "${seeds[@]}"
+done

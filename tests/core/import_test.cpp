@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -14,8 +15,10 @@
 #include "editor/pixel_editing.h"
 #include "fontfile/import_font.h"
 #include "fontfile/recognition_report.h"
+#include "support/child_process.h"
 #include "support/editor_fixture.h"
 #include "support/font_files.h"
+#include "support/recognition_support.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -322,6 +325,22 @@ struct FailureCase {
 
 class ImportFailure : public ::testing::TestWithParam<FailureCase> {};
 
+// The shipped model files beside a file to import, model file `number` made anew.
+std::string withModel(ImportFixture& f, int number,
+                      const std::function<void(const std::string&)>& make) {
+    std::filesystem::copy(kModelFolder, f.scratch.path() / "Model",
+                          std::filesystem::copy_options::recursive);
+    const std::string path = modelFileUnder(f.scratch.path().string(), number);
+    std::filesystem::remove(path);
+    make(path);
+    f.platform.programDir = f.scratch.path().string();
+    return f.scratch.write("font.fnt", "Data &h01\r\n");
+}
+
+std::function<void(const std::string&)> holding(const std::string& content) {
+    return [content](const std::string& path) { writeFile(path, content); };
+}
+
 TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     ImportFixture f;
     f.platform.answer(AnswerYes);
@@ -331,7 +350,11 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     const EditGrid grid = f.editor.grid;
     const std::size_t askedBefore = f.platform.asked.size();
 
-    f.importFile(GetParam().prepare(f));
+    const std::string path = GetParam().prepare(f);
+    {
+        const Watchdog watchdog(5);
+        f.importFile(path);
+    }
     ASSERT_EQ(f.platform.asked.size(), askedBefore + 1);
     EXPECT_NE(f.lastAsked().text.find(GetParam().described), std::string::npos)
         << f.lastAsked().text;
@@ -375,7 +398,42 @@ INSTANTIATE_TEST_SUITE_P(
                         f.platform.programDir = f.scratch.path().string();
                         return f.scratch.write("font.fnt", "Data &h01\r\n");
                     },
-                    "t0.mod"}),
+                    "t0.mod"},
+        FailureCase{"SourceIsAFolder",
+                    [](ImportFixture& f) {
+                        std::filesystem::create_directory(f.scratch.file("folder.fnt"));
+                        return f.scratch.file("folder.fnt");
+                    },
+                    "folder.fnt»: это папка."},
+        FailureCase{"SourceIsAPipe",
+                    [](ImportFixture& f) {
+                        ::mkfifo(f.scratch.file("pipe.fnt").c_str(), 0644);
+                        return f.scratch.file("pipe.fnt");
+                    },
+                    "pipe.fnt»: это канал, а не обычный файл."},
+        FailureCase{"SourceReadError", [](ImportFixture&) { return std::string("/proc/self/mem"); },
+                    "Ошибка чтения файла «/proc/self/mem»: ошибка ввода-вывода."},
+        FailureCase{"ModelIsAFolder",
+                    [](ImportFixture& f) {
+                        return withModel(f, 0, [](const std::string& path) {
+                            std::filesystem::create_directory(path);
+                        });
+                    },
+                    "t0.mod»: это папка."},
+        FailureCase{"ModelIsEmpty", [](ImportFixture& f) { return withModel(f, 2, holding("")); },
+                    "t2.mod» повреждён: чисел в нём 0, а нужно 1536."},
+        FailureCase{"ModelCutShort",
+                    [](ImportFixture& f) {
+                        const std::string shipped = TempFolder::read(modelFileUnder(
+                            std::filesystem::path(kModelFolder).parent_path().string(), 5));
+                        return withModel(f, 5, holding(shipped.substr(0, shipped.size() / 2)));
+                    },
+                    "t5.mod» повреждён: чисел в нём"},
+        FailureCase{"ModelFieldOf1MB",
+                    [](ImportFixture& f) {
+                        return withModel(f, 3, holding("1," + std::string(1 << 20, '7')));
+                    },
+                    "t3.mod» повреждён: поле «7777777777777777…» длиннее 16 знаков."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

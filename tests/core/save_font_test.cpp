@@ -1,13 +1,21 @@
 #include "fontfile/save_font.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <random>
 
 #include "editor/cell_look.h"
 #include "editor/main_window.h"
 #include "fontfile/output_range.h"
+#include "support/child_process.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -355,30 +363,294 @@ TEST(SaveFont, FailuresNameTheFileInRussian) {
                                                 "»: файл или папка не найдены.");
 }
 
-TEST(SaveFont, AFullDeviceIsReportedAsSuch) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    SaveBench bench;
-    bench.platform.savePaths.push_back("/dev/full");
-    saveFont(bench.editor, bench.files, bench.platform);
-    ASSERT_EQ(bench.platform.asked.size(), 1u);
-    EXPECT_EQ(bench.platform.asked[0].text,
-              "Ошибка записи в файл «/dev/full»: на диске нет места.");
-    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
-}
-
-// The disk where no file can be made beside the target.
+// The disk where neither kind of temporary file can be made beside the target.
 class NoRoomBeside : public DiskTextFiles {
   protected:
-    int createTemporaryBeside(const std::string&, std::string&) override { return -1; }
+    int createUnnamedIn(const std::string&) override { return refuse(); }
+    int createTemporaryBeside(const std::string&, std::string&) override { return refuse(); }
+
+  private:
+    static int refuse() {
+        errno = ENOSPC;
+        return -1;
+    }
 };
 
-TEST(SaveFont, WithoutATemporaryFileTheTargetIsWrittenDirectly) {
+// A file system without files that have no name, as some network ones are.
+class OnlyNamedFiles : public DiskTextFiles {
+  protected:
+    int createUnnamedIn(const std::string&) override {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+};
+
+TEST(SaveFont, WithoutATemporaryFileTheSaveIsRefused) {
     SaveBench bench;
     NoRoomBeside files;
     bench.platform.textFiles = &files;
-    bench.folder.write("font.fnt", "earlier");
+    const std::string path = bench.folder.write("font.fnt", "earlier");
+    bench.editor.nosave = 1;
+    EXPECT_EQ(bench.save(), "earlier");
+    ASSERT_EQ(bench.platform.asked.size(), 1u);
+    EXPECT_EQ(bench.platform.asked[0].text,
+              "Не удалось создать файл «" + path + "»: на диске нет места.");
+    EXPECT_EQ(bench.editor.nosave, 1);
+    EXPECT_EQ(bench.folder.entries(), 1);
+}
+
+TEST(SaveFont, ANamedTemporaryServesWhereFilesNeedNames) {
+    SaveBench bench;
+    OnlyNamedFiles files;
+    bench.platform.textFiles = &files;
+    const std::string path = bench.folder.write("font.fnt", "earlier");
+    ::chmod(path.c_str(), 0604);
     EXPECT_EQ(lineCount(bench.save()), 224);
-    EXPECT_TRUE(bench.platform.asked.empty());
+    EXPECT_EQ(bench.folder.entries(), 1);
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_mode & 07777, 0604u);
+
+    // Given up halfway, its temporary goes with it.
+    const int file = files.freeFile();
+    files.openReplacement(file, path);
+    files.write(file, "half", false);
+    EXPECT_EQ(bench.folder.entries(), 2);
+    files.closeAll();
+    EXPECT_EQ(bench.folder.entries(), 1);
+    EXPECT_EQ(lineCount(TempFolder::read(path)), 224);
+}
+
+// Pipes, folders and devices are refused before they are opened: writing one
+// would block the program or replace what is not a file.
+TEST(SaveFont, OnlyARegularFileIsReplaced) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const TempFolder&)> make;  // the target's path
+        const char* why;
+        std::filesystem::file_type stays;
+    };
+    const Case cases[] = {
+        {"folder",
+         [](const TempFolder& t) {
+             std::filesystem::create_directory(t.file("font.fnt"));
+             return t.file("font.fnt");
+         },
+         "это папка", std::filesystem::file_type::directory},
+        {"pipe",
+         [](const TempFolder& t) {
+             ::mkfifo(t.file("font.fnt").c_str(), 0644);
+             return t.file("font.fnt");
+         },
+         "это канал, а не обычный файл", std::filesystem::file_type::fifo},
+        {"link to a pipe",
+         [](const TempFolder& t) {
+             ::mkfifo(t.file("pipe").c_str(), 0644);
+             std::filesystem::create_symlink("pipe", t.file("font.fnt"));
+             return t.file("font.fnt");
+         },
+         "это канал, а не обычный файл", std::filesystem::file_type::fifo},
+        {"device", [](const TempFolder&) { return std::string("/dev/full"); },
+         "это устройство, а не обычный файл", std::filesystem::file_type::character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveBench bench;
+        const std::string target = c.make(bench.folder);
+        const int entries = bench.folder.entries();
+        bench.editor.nosave = 1;
+        bench.range("32", "255");
+        bench.platform.savePaths.push_back(target);
+        {
+            const Watchdog watchdog(5);
+            saveFont(bench.editor, bench.files, bench.platform);
+        }
+        ASSERT_EQ(bench.platform.asked.size(), 1u);
+        EXPECT_EQ(bench.platform.asked[0].text,
+                  "Не удалось создать файл «" + target + "»: " + c.why + ".");
+        EXPECT_EQ(std::filesystem::status(target).type(), c.stays);
+        EXPECT_EQ(bench.folder.entries(), entries);
+        EXPECT_EQ(bench.editor.nosave, 1);
+        EXPECT_TRUE(bench.editor.form1.check2.checked);
+    }
+}
+
+TEST(SaveFont, ALinkToNoFileMakesTheFileItNames) {
+    struct Case {
+        const char* name;
+        const char* linkText;
+        const char* made;  // the file the save makes, beside the link
+    };
+    const Case cases[] = {
+        {"beside it", "real.fnt", "real.fnt"},
+        {"in a subfolder", "sub/real.fnt", "sub/real.fnt"},
+        {"through a second link", "second", "real.fnt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveBench bench;
+        std::filesystem::create_directory(bench.folder.file("sub"));
+        std::filesystem::create_symlink("real.fnt", bench.folder.file("second"));
+        std::filesystem::create_symlink(c.linkText, bench.folder.file("link.fnt"));
+        bench.save("link.fnt");
+        EXPECT_TRUE(bench.platform.asked.empty());
+        EXPECT_TRUE(std::filesystem::is_symlink(bench.folder.file("link.fnt")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(bench.folder.file(c.made))));
+        EXPECT_EQ(lineCount(TempFolder::read(bench.folder.file(c.made))), 224);
+    }
+    SaveBench bench;
+    std::filesystem::create_symlink("loop.fnt", bench.folder.file("loop.fnt"));
+    bench.save("loop.fnt");
+    ASSERT_EQ(bench.platform.asked.size(), 1u);
+    EXPECT_EQ(bench.platform.asked[0].text, "Не удалось создать файл «" +
+                                                bench.folder.file("loop.fnt") +
+                                                "»: символические ссылки зациклены.");
+}
+
+// What a save left behind, as one text the test compares whole.
+std::string saveOutcome(SaveBench& bench, const std::string& name, const std::string& earlier) {
+    const std::string path = bench.folder.file(name);
+    const int entries = bench.folder.entries();
+    bench.editor.nosave = 1;
+    bench.platform.savePaths.push_back(path);
+    saveFont(bench.editor, bench.files, bench.platform);
+    std::string text;
+    for (const MessageBoxRequest& asked : bench.platform.asked) text += asked.text + "\n";
+    text += TempFolder::read(path) == earlier ? "as it was" : "changed";
+    text += ", " + std::to_string(bench.folder.entries() - entries) + " new entries";
+    return text + ", nosave " + std::to_string(bench.editor.nosave);
+}
+
+std::string skipped(const char* what) {
+    return std::string("skip: ") + what + ": " + std::strerror(errno);
+}
+
+TEST(SaveFont, AFolderWithoutTheRightToCreateFilesRefusesTheSave) {
+    SaveBench bench("24 x 24");
+    const std::string earlier = "Data &h01\r\nthe user's earlier file\r\n";
+    const std::string path = bench.folder.write("font.fnt", earlier);
+    ::chmod(path.c_str(), 0666);
+    ::chmod(bench.folder.path().c_str(), 0555);
+    // Root creates files anywhere: the save runs as nobody, in a child.
+    const std::optional<std::string> outcome = inChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            return skipped("setuid");
+        }
+        return saveOutcome(bench, "font.fnt", earlier);
+    });
+    ::chmod(bench.folder.path().c_str(), 0755);
+    ASSERT_TRUE(outcome.has_value());
+    if (outcome->rfind("skip", 0) == 0) GTEST_SKIP() << *outcome;
+    EXPECT_EQ(*outcome,
+              "Не удалось создать файл «" + path + "»: нет права создавать файлы в папке «" +
+                  bench.folder.path().string() + "».\nas it was, 0 new entries, nosave 1");
+    EXPECT_EQ(TempFolder::read(path), earlier);
+}
+
+// A small file system of its own over the test's folder, mounted in a child
+// with a mount namespace of its own, so nobody else sees it.
+std::optional<std::string> onSmallDisk(SaveBench& bench, const char* options,
+                                       const std::function<std::string()>& body) {
+    return inChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0) return skipped("unshare");
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return skipped("private mounts");
+        }
+        if (::mount("tessaline", bench.folder.path().c_str(), "tmpfs", 0, options) != 0) {
+            return skipped("tmpfs");
+        }
+        return body();
+    });
+}
+
+TEST(SaveFont, AFullDiskLeavesTheEarlierFileAsItWas) {
+    const std::string earlier = "Data &h01\r\nthe user's earlier file\r\n";
+    struct Case {
+        const char* name;
+        const char* options;
+        bool fillInodes;  // no file can be made besides the earlier one
+        const char* failed;
+    };
+    const Case cases[] = {
+        {"no free inode", "size=1m,nr_inodes=16", true, "Не удалось создать файл"},
+        {"no free block", "size=64k", false, "Ошибка записи в файл"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveBench bench("24 x 24");
+        const std::optional<std::string> outcome = onSmallDisk(bench, c.options, [&] {
+            bench.folder.write("font.fnt", earlier);
+            for (int n = 0; c.fillInodes; ++n) {
+                const std::string filler = bench.folder.file("filler" + std::to_string(n));
+                const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
+                if (fd < 0) break;
+                ::close(fd);
+            }
+            return saveOutcome(bench, "font.fnt", earlier);
+        });
+        ASSERT_TRUE(outcome.has_value());
+        if (outcome->rfind("skip", 0) == 0) GTEST_SKIP() << *outcome;
+        EXPECT_EQ(*outcome, std::string(c.failed) + " «" + bench.folder.file("font.fnt") +
+                                "»: на диске нет места.\nas it was, 0 new entries, nosave 1");
+    }
+}
+
+// A save killed between naming its temporary file and renaming it leaves that
+// file; the next save of the same target removes it once its process is gone.
+TEST(SaveFont, TemporariesOfEndedSavesAreRemoved) {
+    SaveBench bench;
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string stale = bench.folder.write(".font.fnt.tessaline-" + dead + "-3", "half");
+    const std::string live = bench.folder.write(".font.fnt.tessaline-1-3", "half");
+    const std::string other = bench.folder.write(".other.fnt.tessaline-" + dead + "-3", "half");
+    bench.save();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+// Killed at any moment, a save leaves the earlier file or the new one, whole.
+TEST(SaveFont, AKilledSaveLeavesAWholeFile) {
+    const std::string earlier = "Data &h01\r\nthe user's earlier file\r\n";
+    for (const bool unnamedFiles : {true, false}) {
+        SCOPED_TRACE(unnamedFiles ? "unnamed temporaries" : "named temporaries");
+        SaveBench bench("24 x 24");
+        OnlyNamedFiles named;
+        if (!unnamedFiles) bench.platform.textFiles = &named;
+        const std::string blank = bench.save("blank.fnt");
+        bench.editor.fontImage.fill(0x5A);
+        const std::string inked = bench.save("inked.fnt");
+        std::filesystem::remove(bench.folder.file("blank.fnt"));
+        std::filesystem::remove(bench.folder.file("inked.fnt"));
+        const std::string path = bench.folder.write("font.fnt", earlier);
+
+        std::mt19937 random(7);
+        int leftBehind = 0;
+        for (int round = 0; round < 40; ++round) {
+            const pid_t saver = ::fork();
+            if (saver == 0) {
+                for (std::uint8_t ink = 0;; ink ^= 0x5A) {
+                    bench.editor.fontImage.fill(ink);
+                    bench.platform.savePaths.push_back(path);
+                    saveFont(bench.editor, bench.files, bench.platform);
+                }
+            }
+            ::usleep(std::uniform_int_distribution<unsigned>(0, 20000)(random));
+            ::kill(saver, SIGKILL);
+            ::waitpid(saver, nullptr, 0);
+            const std::string now = TempFolder::read(path);
+            EXPECT_TRUE(now == earlier || now == blank || now == inked) << now.size() << " bytes";
+            // At most the temporary file of the save just killed.
+            EXPECT_LE(bench.folder.entries(), 2);
+            leftBehind += bench.folder.entries() - 1;
+        }
+        bench.save();
+        EXPECT_EQ(bench.folder.entries(), 1) << leftBehind << " temporaries were left";
+    }
 }
 
 TEST(RangeFields, DoubleClicksTakeTheSelectedCode) {

@@ -1,9 +1,14 @@
 #include "platform/text_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace tsl {
 namespace {
@@ -72,6 +77,72 @@ TEST(TextFiles, LineHeadLeavesTheRestOfALongLineUnread) {
     EXPECT_EQ(exact.text, "abc");
     EXPECT_FALSE(exact.cut);
     EXPECT_EQ(files.readLine(f), "next");
+}
+
+// Folders, pipes and devices are refused at the opening, before anything is
+// read: a pipe would block, a folder would read as an empty file.
+TEST(TextFiles, OnlyRegularFilesAreOpened) {
+    TempFolder temp;
+    std::filesystem::create_directory(temp.file("folder.fnt"));
+    ::mkfifo(temp.file("pipe.fnt").c_str(), 0644);
+    const std::pair<std::string, std::string> refused[] = {
+        {temp.file("folder.fnt"), "это папка"},
+        {temp.file("pipe.fnt"), "это канал, а не обычный файл"},
+        {"/dev/zero", "это устройство, а не обычный файл"},
+    };
+    const Watchdog watchdog(5);
+    for (const auto& [path, why] : refused) {
+        DiskTextFiles files;
+        try {
+            files.openInput(1, path);
+            ADD_FAILURE() << path << " opened for reading";
+        } catch (const FileFailure& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "Не удалось открыть файл «" + path + "»: " + why + ".");
+        }
+        EXPECT_THROW(files.openOutput(2, path), FileFailure) << path;
+        EXPECT_FALSE(files.isOpen(1));
+        EXPECT_FALSE(files.isOpen(2));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(temp.file("pipe.fnt")));
+}
+
+// Reading /proc/self/mem from its start fails with EIO, a real read error.
+TEST(TextFiles, AReadErrorIsAFailureNotTheEnd) {
+    const std::function<void(DiskTextFiles&)> reads[] = {
+        [](DiskTextFiles& files) { files.atEnd(1); },
+        [](DiskTextFiles& files) { files.readLine(1); },
+        [](DiskTextFiles& files) { files.readFieldHead(1, 8); },
+    };
+    for (const auto& read : reads) {
+        DiskTextFiles files;
+        files.openInput(1, "/proc/self/mem");
+        try {
+            read(files);
+            ADD_FAILURE() << "read without an error";
+        } catch (const FileFailure& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "Ошибка чтения файла «/proc/self/mem»: ошибка ввода-вывода.");
+        }
+    }
+}
+
+TEST(TextFiles, AFieldHeadLeavesTheRestOfALongFieldUnread) {
+    DiskTextFiles files;
+    const int f = files.freeFile();
+    files.openInput(f, writeTemp("field.mod", "  1 2 ,12345678901, 12345678 \r\n7"));
+    const BoundedField blanks = files.readFieldHead(f, 10);
+    EXPECT_EQ(blanks.text, "1 2");
+    EXPECT_FALSE(blanks.cut);
+    const BoundedField cut = files.readFieldHead(f, 10);
+    EXPECT_EQ(cut.text, "1234567890");
+    EXPECT_TRUE(cut.cut);
+    EXPECT_EQ(files.readField(f), "1");
+    const BoundedField exact = files.readFieldHead(f, 10);
+    EXPECT_EQ(exact.text, "12345678");
+    EXPECT_FALSE(exact.cut);
+    EXPECT_EQ(files.readField(f), "7");
+    EXPECT_TRUE(files.atEnd(f));
 }
 
 }  // namespace
