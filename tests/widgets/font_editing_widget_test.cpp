@@ -15,6 +15,7 @@
 #include "app/edit_grid_widget.h"
 #include "app/font_parameters_view.h"
 #include "editor/edit_grid.h"
+#include "hand.h"
 #include "window_fixture.h"
 
 namespace tsl {
@@ -31,14 +32,6 @@ T* child(QWidget& parent, const char* name) {
 void pickWithArrowKeys(FontParametersView& view, int index) {
     auto* combo = child<QComboBox>(view, "Combo1");
     for (int step = 0; step <= index; ++step) QTest::keyClick(combo, Qt::Key_Down);
-}
-
-// What Qt delivers for a double-click: press, release, press, double-click, release.
-void doubleClick(QWidget* widget, QPoint point) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
-    QTest::mousePress(widget, Qt::LeftButton, {}, point);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
 }
 
 void moveWithKeys(QWidget* widget, QPoint point, Qt::KeyboardModifiers keys) {
@@ -96,7 +89,10 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     const QPoint cellA = table->cellRect(33).center();
     QTest::mouseClick(table, Qt::LeftButton, {}, cellA);
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(0).center());
-    doubleClick(table, cellA);
+    {
+        Hand hand(table);
+        hand.twoQuickClicks(cellA, cellA + QPoint(1, 0));
+    }
     EXPECT_EQ(s.form1.text1[33].background, kBlue);
     EXPECT_EQ(s.movie, 1);
     QTest::mouseClick(table, Qt::LeftButton, {}, table->cellRect(34).center());
