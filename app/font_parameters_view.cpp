@@ -14,15 +14,14 @@
 
 #include "app/qt_platform.h"
 #include "app/scan_picture.h"
+#include "app/solid_button.h"
 
 namespace tsl {
 
 namespace {
 
 void paintButton(QPushButton* button, Rgb colour) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(colour.r, colour.g, colour.b));
-    button->setPalette(palette);
+    paintSolidButton(button, colour);
     // Enter in the combo's text must not press a button behind the user's back.
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/run.h"
+#include "support/temp_folder.h"
 
 int main(int argc, char** argv) {
     // The widget tests need no display; a screenshot run sets its own platform.
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
         setenv("LANG", name.c_str(), 1);
         setenv("LC_ALL", name.c_str(), 1);
     }
+    // Qt's file dialog keeps its columns and folders in the user's settings: the
+    // tests start from none and leave none behind.
+    const tsl::TempFolder settings;
+    setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
     QApplication application(argc, argv);
     tsl::applyProgramLook();
     ::testing::InitGoogleTest(&argc, argv);
