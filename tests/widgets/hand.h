@@ -33,8 +33,6 @@ class Hand {
         click(first);
         click(second);
     }
-    // Lets the double-click interval run out.
-    void pause() { QTest::lastMouseTimestamp += 2 * QApplication::doubleClickInterval(); }
 
   private:
     void send(QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {

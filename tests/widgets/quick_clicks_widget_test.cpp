@@ -61,7 +61,7 @@ struct QuickClicks : ::testing::Test {
 };
 
 TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
-    // Neighbours side by side and one above the other; 33 holds a glyph, 34 and 49 none.
+    // The neighbours to the right, below and above; 33 holds a glyph, they none.
     for (int second : {34, 49, 17}) {
         SCOPED_TRACE(second);
         {
