@@ -61,7 +61,8 @@ void CharTableWidget::paintEvent(QPaintEvent*) {
 
 void CharTableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    clicks_.press(cellAt(event->position().toPoint()));
+    const int cell = cellAt(event->position().toPoint());
+    if (clicks_.press(cell, *event) == PressKind::SecondOfDoubleClick) emit cellDoubleClicked(cell);
 }
 
 void CharTableWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -71,11 +72,10 @@ void CharTableWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit cellClicked(cell);
 }
 
+// Qt delivers the second of two presses it takes for a double-click as this event
+// instead of a press, also when they fall on two places: the press decides.
 void CharTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const int cell = cellAt(event->position().toPoint());
-    clicks_.doubleClick();
-    if (cell >= 0) emit cellDoubleClicked(cell);
+    mousePressEvent(event);
 }
 
 void CharTableWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -8,8 +8,8 @@
 namespace tsl {
 
 // The 224 cells of the character table, painted from their state. A click is a
-// press and a release on the same cell; the release that ends a double-click
-// makes no click, so a double-click gives one click, then one double-click.
+// press and a release on the same cell, a double-click two quick presses on the
+// same cell (ClickSequence): a double-click gives one click, then one double-click.
 class CharTableWidget : public QWidget {
     Q_OBJECT
   public:

@@ -76,7 +76,8 @@ void EditGridWidget::paintEvent(QPaintEvent*) {
 void EditGridWidget::mousePressEvent(QMouseEvent* event) {
     forgetStrokePoint();
     if (event->button() != Qt::LeftButton) return;
-    clicks_.press(boxAt(event->position().toPoint()));
+    // The second press of a double-click toggles nothing, and its release is no click.
+    clicks_.press(boxAt(event->position().toPoint()), *event);
 }
 
 void EditGridWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -87,9 +88,10 @@ void EditGridWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit boxClicked(box);
 }
 
+// Qt delivers the second of two presses it takes for a double-click as this event
+// instead of a press, also when they fall on two places: the press decides.
 void EditGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    clicks_.doubleClick();
+    mousePressEvent(event);
 }
 
 void EditGridWidget::mouseMoveEvent(QMouseEvent* event) {

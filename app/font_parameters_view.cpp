@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,15 +14,14 @@
 
 #include "app/qt_platform.h"
 #include "app/scan_picture.h"
+#include "app/solid_button.h"
 
 namespace tsl {
 
 namespace {
 
 void paintButton(QPushButton* button, Rgb colour) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(colour.r, colour.g, colour.b));
-    button->setPalette(palette);
+    paintSolidButton(button, colour);
     // Enter in the combo's text must not press a button behind the user's back.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -81,15 +79,23 @@ void FontParametersView::buildWidgets() {
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setGeometry(127, 32, 97, 21);
-    combo1_->setEditable(true);
+    // When the user leaves the text (Tab, a click elsewhere, Enter) holding the
+    // text of a list item, Qt's combo reports a pick of that item; it is typing,
+    // and typing runs nothing. The text's slots around the combo's own (slots run
+    // in the order they were connected) mark that moment.
+    auto* text = new QLineEdit(combo1_);
+    connect(text, &QLineEdit::editingFinished, this, [this] { leavingText_ = true; });
+    combo1_->setLineEdit(text);
+    connect(text, &QLineEdit::editingFinished, this, [this] { leavingText_ = false; });
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     // Typing runs no handler, so the text must not complete itself into an item.
     combo1_->setCompleter(nullptr);
-    combo1_->lineEdit()->installEventFilter(this);
     for (const std::string& item : dialog_.controls().combo1List) combo1_->addItem(toQt(item));
     combo1_->setCurrentIndex(-1);
-    connect(combo1_, &QComboBox::activated, this,
-            [this](int index) { handle([&] { dialog_.pickFormatItem(index); }); });
+    connect(combo1_, &QComboBox::activated, this, [this](int index) {
+        if (leavingText_) return;
+        handle([&] { dialog_.pickFormatItem(index); });
+    });
     connect(combo1_, &QComboBox::editTextChanged, this,
             [this](const QString& text) { handle([&] { dialog_.typeFormatText(fromQt(text)); }); });
 
@@ -178,16 +184,6 @@ void FontParametersView::centreOnScreen() {
     if (screen == nullptr) return;
     const QRect available = screen->availableGeometry();
     move(available.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-}
-
-// Enter in the combo's text would pick the list item of that text, and typing
-// must run nothing.
-bool FontParametersView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == combo1_->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // Escape lands here; only Cancel cancels.

@@ -33,7 +33,6 @@ class FontParametersView : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildWidgets();
@@ -50,6 +49,7 @@ class FontParametersView : public QDialog {
     QLabel* image1_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
+    bool leavingText_ = false;
 };
 
 }  // namespace tsl

@@ -68,6 +68,13 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect place) {
     return button;
 }
 
+// The output settings read their combos' texts as typed: Qt's completer would
+// complete them into a list item and, matching without regard to case, turn
+// "0XNN" into the item "0xNN" on Enter or when the text is left.
+void keepTypedText(QComboBox* combo) {
+    combo->setCompleter(nullptr);
+}
+
 QFrame* makeLine(QWidget* parent, int number, QRect place) {
     auto* line = new QFrame(parent);
     line->setObjectName(QStringLiteral("Line%1").arg(number));
@@ -160,6 +167,7 @@ void MainWindowView::buildWidgets() {
     combo1->setObjectName(QStringLiteral("Combo1"));
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
+    keepTypedText(combo1);
     combo1->addItems(
         {QStringLiteral("Data code"), QStringLiteral(".Db code"), QStringLiteral("Code")});
     combo1->setGeometry(330, 416, 100, 22);
@@ -172,6 +180,7 @@ void MainWindowView::buildWidgets() {
     combo2->setObjectName(QStringLiteral("Combo2"));
     combo2->setEditable(true);
     combo2->setInsertPolicy(QComboBox::NoInsert);
+    keepTypedText(combo2);
     combo2->addItems({QStringLiteral("&hNN"), QStringLiteral("$NN"), QStringLiteral("#NN"),
                       QStringLiteral("0xNN"), QStringLiteral("NNh")});
     combo2->setGeometry(330, 442, 100, 22);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QImage>
 #include <QKeyEvent>
@@ -13,7 +14,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace tsl {
 
@@ -90,21 +94,52 @@ class RussianFileColumns : public QIdentityProxyModel {
                     if (files->fileInfo(source).isRoot()) return QStringLiteral("Диск");
                     if (files->isDir(source)) return QStringLiteral("Папка");
                     break;
-                case DateColumn:
-                    return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+                case DateColumn: return dateText(files->lastModified(source));
             }
         }
         return QIdentityProxyModel::data(index, role);
     }
 
-  private:
     enum { SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
 
+    static QString dateText(const QDateTime& time) {
+        return QLocale().toString(time, QLocale::ShortFormat);
+    }
+
+  private:
     static QString sizeText(qint64 bytes) {
         if (bytes < 1024) return byteCountText(bytes);
         return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
     }
 };
+
+// The column the toolkit gives the dates is too narrow for a whole Russian date
+// and time. Every date has the same digits' places: a date written with the
+// font's widest digit in each is the widest one.
+void fitDateColumn(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) return;
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (option.fontMetrics.horizontalAdvance(QLatin1Char(digit)) >
+            option.fontMetrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    option.text = RussianFileColumns::dateText(QDateTime(QDate(2000, 10, 10), QTime(10, 10)));
+    for (QChar& c : option.text) {
+        if (c.isDigit()) c = widest;
+    }
+    const int needed =
+        view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width();
+    QHeaderView* header = view->header();
+    if (header->sectionSize(RussianFileColumns::DateColumn) < needed)
+        header->resizeSection(RussianFileColumns::DateColumn, needed);
+}
 
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          bool save) {
@@ -112,6 +147,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     // Qt's own dialog follows the program's translation; a native one would not.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setProxyModel(new RussianFileColumns(&dialog));
+    fitDateColumn(dialog);
     QStringList filters;
     for (const FileFilter& filter : request.filters) filters << nameFilter(filter);
     dialog.setNameFilters(filters);

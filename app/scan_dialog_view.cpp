@@ -10,20 +10,9 @@
 
 #include "app/qt_platform.h"
 #include "app/scan_picture.h"
+#include "app/solid_button.h"
 
 namespace tsl {
-
-namespace {
-
-QString colourStyle(const char* selector, Rgb colour) {
-    return QStringLiteral("%1 { background-color: rgb(%2, %3, %4); }")
-        .arg(QLatin1String(selector))
-        .arg(colour.r)
-        .arg(colour.g)
-        .arg(colour.b);
-}
-
-}  // namespace
 
 ScanDialogView::ScanDialogView(ScanDialog& dialog)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,7 +70,7 @@ void ScanDialogView::render() {
     image_->setPixmap(scanPicture(dialog_.picture));
     image_->setVisible(dialog_.image1.visible);
     ok_->setText(toQt(dialog_.command1.text));
-    ok_->setStyleSheet(colourStyle("QPushButton", dialog_.command1.background));
+    paintSolidButton(ok_, dialog_.command1.background);
     ok_->setVisible(dialog_.command1.visible);
 }
 

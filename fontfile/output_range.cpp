@@ -1,7 +1,9 @@
 #include "fontfile/output_range.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 namespace tsl {
 
@@ -30,13 +32,29 @@ std::string_view withoutBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The value of a decimal number, read with a point whatever the locale: the
+// users' Russian locale writes a comma, where strtod would stop at the point.
+double decimalValue(std::string_view number) {
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    double value = 0;
+    const std::errc error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
+    if (error == std::errc::result_out_of_range) {
+        // Beyond a double's reach: huge, or so close to 0 that it is 0 here.
+        const std::string_view whole = number.substr(0, number.find('.'));
+        const double magnitude =
+            whole.find_first_not_of("-0") == std::string_view::npos ? 0.0 : HUGE_VAL;
+        return number.front() == '-' ? -magnitude : magnitude;
+    }
+    return value;
+}
+
 }  // namespace
 
 std::optional<double> rangeNumber(std::string_view text) {
     const std::string_view number = withoutBlanks(text);
     if (!isDecimalNumber(number)) return std::nullopt;
     // The default rounding mode of the floating-point unit is to nearest, ties to even.
-    return std::nearbyint(std::strtod(std::string(number).c_str(), nullptr));
+    return std::nearbyint(decimalValue(number));
 }
 
 std::optional<OutputRange> outputRange(std::string_view firstText, std::string_view lastText) {

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    locales
     clang libclang-rt-14-dev
 )
 if [ -f "$(dirname "$0")/deps-extra.txt" ]; then
@@ -20,14 +21,19 @@ missing=()
 for package in "${packages[@]}"; do
     dpkg -s "$package" > /dev/null 2>&1 || missing+=("$package")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
+fi
+# The widget tests run once more under the Russian locale of the program's users.
+available="$(locale -a 2> /dev/null || true)"
+if ! grep -qix 'ru_RU\.utf-\?8' <<< "$available"; then
+    echo "Generating the locale ru_RU.UTF-8"
+    $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi

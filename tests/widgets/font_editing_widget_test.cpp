@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "app/edit_grid_widget.h"
 #include "app/font_parameters_view.h"
 #include "editor/edit_grid.h"
+#include "hand.h"
 #include "window_fixture.h"
 
 namespace tsl {
@@ -31,14 +33,6 @@ T* child(QWidget& parent, const char* name) {
 void pickWithArrowKeys(FontParametersView& view, int index) {
     auto* combo = child<QComboBox>(view, "Combo1");
     for (int step = 0; step <= index; ++step) QTest::keyClick(combo, Qt::Key_Down);
-}
-
-// What Qt delivers for a double-click: press, release, press, double-click, release.
-void doubleClick(QWidget* widget, QPoint point) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
-    QTest::mousePress(widget, Qt::LeftButton, {}, point);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
 }
 
 void moveWithKeys(QWidget* widget, QPoint point, Qt::KeyboardModifiers keys) {
@@ -96,7 +90,10 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     const QPoint cellA = table->cellRect(33).center();
     QTest::mouseClick(table, Qt::LeftButton, {}, cellA);
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(0).center());
-    doubleClick(table, cellA);
+    {
+        Hand hand(table);
+        hand.twoQuickClicks(cellA, cellA + QPoint(1, 0));
+    }
     EXPECT_EQ(s.form1.text1[33].background, kBlue);
     EXPECT_EQ(s.movie, 1);
     QTest::mouseClick(table, Qt::LeftButton, {}, table->cellRect(34).center());
@@ -214,6 +211,111 @@ TEST_F(DialogWidgets, TypingRunsNothingAndAddsNothingToTheList) {
     EXPECT_FALSE(child<QPushButton>(view, "Command1")->isVisible());
     EXPECT_FALSE(dialog.closed());
     EXPECT_EQ(combo->count(), 6);
+}
+
+// Typing over the combo's text as a hand does: a click into it, all selected,
+// the new text typed.
+void typeIntoCombo(QComboBox* combo, const QString& text) {
+    {
+        Hand hand(combo->lineEdit());
+        hand.click(combo->lineEdit()->rect().center());
+    }
+    ASSERT_TRUE(combo->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+QRadioButton* scanOption(QWidget& view, int n) {
+    return view.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(n));
+}
+
+void clickAsAHand(QWidget* widget) {
+    Hand hand(widget);
+    hand.click(widget->rect().center());
+}
+
+TEST_F(DialogWidgets, TypingAndTabShowNothingNew) {
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto* combo = child<QComboBox>(view, "Combo1");
+    typeIntoCombo(combo, QStringLiteral("8 x 8"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(combo->hasFocus());
+    EXPECT_EQ(combo->currentText(), QStringLiteral("8 x 8"));
+    for (const char* hidden : {"Check1", "Label19", "Image1", "Command1", "Option1_0"}) {
+        EXPECT_FALSE(child<QWidget>(view, hidden)->isVisible()) << hidden;
+    }
+    EXPECT_EQ(combo->count(), 6);
+}
+
+TEST_F(DialogWidgets, AMouseClickOnTheListPicksAFormat) {
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto* combo = child<QComboBox>(view, "Combo1");
+    typeIntoCombo(combo, QStringLiteral("6 x 8"));
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    const QRect item = list->visualRect(combo->model()->index(3, 0));
+    {
+        Hand hand(list->viewport());
+        hand.click(item.center());
+    }
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(combo->currentText(), QStringLiteral("16 x 16"));
+    EXPECT_TRUE(child<QPushButton>(view, "Command1")->isVisible());
+    EXPECT_TRUE(scanOption(view, 3)->isVisible());
+    clickAsAHand(child<QPushButton>(view, "Command1"));
+    EXPECT_EQ(f.program.editor.font.cellWidth, 16);
+    EXPECT_EQ(f.program.editor.font.formatText, "16 x 16");
+}
+
+TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
+    enum class Leave { Tab, ClickAnOption, ClickOk };
+    struct Case {
+        const char* typed;
+        Leave leave;
+        int scan;  // the option clicked, and selected when OK is clicked
+    };
+    const Case cases[] = {
+        {"16 x 16", Leave::Tab, Horizontal2},         {"6 x 8", Leave::ClickAnOption, Horizontal1},
+        {"6 x 8", Leave::ClickAnOption, Horizontal2}, {"16 x 16", Leave::ClickOk, Horizontal2},
+        {"24 x 24", Leave::ClickOk, Horizontal2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(static_cast<int>(c.leave));
+        WindowFixture window;
+        FontParametersDialog parameters(window.program.editor, window.platform);
+        FontParametersView shown(parameters, &window.window);
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        auto* combo = child<QComboBox>(shown, "Combo1");
+        auto* ok = child<QPushButton>(shown, "Command1");
+        pickWithArrowKeys(shown, 1);
+        ASSERT_EQ(combo->currentText(), QStringLiteral("8 x 8"));
+        clickAsAHand(scanOption(shown, 3));
+        typeIntoCombo(combo, QString::fromUtf8(c.typed));
+        switch (c.leave) {
+            case Leave::Tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+            case Leave::ClickAnOption: clickAsAHand(scanOption(shown, c.scan)); break;
+            case Leave::ClickOk: break;
+        }
+        for (int n = 0; n < 4; ++n) {
+            EXPECT_TRUE(scanOption(shown, n)->isVisible()) << n;
+        }
+        EXPECT_TRUE(scanOption(shown, c.scan)->isChecked());
+        EXPECT_EQ(window.program.editor.font.chosenScan, c.scan);
+        EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.typed));
+        clickAsAHand(ok);
+        ASSERT_TRUE(parameters.closed());
+        const FontParameters& font = window.program.editor.font;
+        EXPECT_EQ(font.cellWidth, 8);
+        EXPECT_EQ(font.cellHeight, 8);
+        EXPECT_EQ(font.bytesPerChar, 8);
+        EXPECT_EQ(font.scanMode, c.scan);
+        EXPECT_EQ(font.formatText, c.typed);
+    }
 }
 
 TEST_F(DialogWidgets, ClickOnTheSelectedOptionRunsItsHandler) {

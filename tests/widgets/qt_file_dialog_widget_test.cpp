@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -204,6 +205,49 @@ TEST(FileDialog, ListsSizesTypesAndDatesInRussian) {
         EXPECT_EQ(withLatinLetters(columns).join(QLatin1String(" | ")).toStdString(), "")
             << name.toStdString();
         EXPECT_TRUE(shortDate.match(columns.value(2)).hasMatch()) << columns.value(2).toStdString();
+    }
+}
+
+// The date column is wide enough for the whole date and time of every file, in
+// both dialogs: the delegate would elide the text of a narrower one.
+TEST(FileDialog, ShowsTheWholeDate) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"a.asm", "Font08x08v1p.asm"}) {
+        writeFile(QDir(folder.path()).filePath(QString::fromLatin1(name)), 1);
+    }
+    QtPlatform platform;
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        whenModalShows([&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(dialog, nullptr);
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            const bool listed = view != nullptr && view->isVisible() && QTest::qWaitFor([&] {
+                                    return view->model()->rowCount(view->rootIndex()) == 2;
+                                });
+            if (!listed) {
+                dialog->reject();
+                FAIL() << "the dialog shows no list of two files";
+            }
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.font = view->font();
+            for (int row = 0; row < 2; ++row) {
+                const QModelIndex date = view->model()->index(row, 3, view->rootIndex());
+                EXPECT_EQ(date.data().toString().size(), 16)
+                    << date.data().toString().toStdString();
+                EXPECT_GE(view->header()->sectionSize(3),
+                          view->itemDelegateForIndex(date)->sizeHint(option, date).width());
+            }
+            dialog->reject();
+        });
+        const FileDialogRequest request = fontRequest(folder.path());
+        if (save) {
+            platform.saveFileDialog(request);
+        } else {
+            platform.openFileDialog(request);
+        }
     }
 }
 
