@@ -123,18 +123,14 @@ void decodeTestGlyph(GlyphGrid& testGrid, int charIndex, int bytesPerChar, int c
     // A negative hypothesis inverts each cell as it is stored, before the move.
     const std::uint8_t flip = positive ? 0 : 1;
     switch (scan) {
-        case Vertical1:
-            decodeVertical<true>(testGrid, bytes, bytesPerChar, cellWidth, flip);
-            break;
+        case Vertical1: decodeVertical<true>(testGrid, bytes, bytesPerChar, cellWidth, flip); break;
         case Vertical2:
             decodeVertical<false>(testGrid, bytes, bytesPerChar, cellWidth, flip);
             break;
         case Horizontal1:
             decodeHorizontal<true>(testGrid, bytes, cellWidth, cellHeight, flip);
             break;
-        default:
-            decodeHorizontal<false>(testGrid, bytes, cellWidth, cellHeight, flip);
-            break;
+        default: decodeHorizontal<false>(testGrid, bytes, cellWidth, cellHeight, flip); break;
     }
     alignBottomLeft(testGrid, cellWidth, cellHeight);
 }

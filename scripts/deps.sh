@@ -9,7 +9,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth
     locales
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format git
 )
 if [ -f "$(dirname "$0")/deps-extra.txt" ]; then
     while read -r name; do

@@ -16,8 +16,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(parser_fuzz model_file_fuzz import_fuzz)
 out="$root/build/fuzz"
 
-cmake -S "$root" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTESSALINE_FUZZ=ON \
-    -DTESSALINE_WITH_QT=OFF -DTESSALINE_TESTS=OFF > /dev/null
+(cd "$root" && cmake --preset fuzz > /dev/null)
 cmake --build "$out" -j "${FUZZ_JOBS:-8}" --target "${targets[@]}" > /dev/null
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -3,9 +3,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTESSALINE_TESTS=OFF > /dev/null
-cmake --build "$root/build/release"
+cd "$root"
+cmake --preset release > /dev/null
+cmake --build --preset release
 program="$root/build/release/bin/tessaline"
 if [ "${1:-}" = "250" ]; then
     program="$root/build/release/bin/tessaline-250"

@@ -6,12 +6,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 jobs="$(nproc)"
 
-cmake -S "$root" -B "$root/build/core" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DTESSALINE_WITH_QT=OFF -DTESSALINE_SANITIZE=ON > /dev/null
-cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DTESSALINE_WITH_QT=ON -DTESSALINE_SANITIZE=ON > /dev/null
-cmake --build "$root/build/core" -j "$jobs"
-cmake --build "$root/build/test" -j "$jobs"
+cd "$root"
+echo "== Formatting"
+git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+cmake --preset core > /dev/null
+cmake --preset test > /dev/null
+cmake --build --preset core -j "$jobs"
+cmake --build --preset test -j "$jobs"
 
 # Qt and fontconfig keep caches for the life of the process; they are not ours to free.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
