@@ -19,7 +19,7 @@ QColor toColor(Rgb rgb) {
 
 CharTableWidget::CharTableWidget(const EditorState& state, QWidget* parent)
     : QWidget(parent), state_(state) {
-    setObjectName(QStringLiteral("Text1"));
+    setObjectName(QStringLiteral("characterTable"));
     setMouseTracking(true);
     setFixedSize(static_cast<int>(std::ceil((kColumns - 1) * kPitchX + kCellSide)) + 1,
                  static_cast<int>(std::ceil((kRows - 1) * kPitchY + kCellSide)) + 1);
@@ -45,7 +45,7 @@ int CharTableWidget::cellAt(QPoint point) const {
 void CharTableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int cell = 0; cell < kCharacterCount; ++cell) {
-        const Control& look = state_.form1.text1[cell];
+        const Control& look = state_.window.characterTable[cell];
         const QRect rect = cellRect(cell);
         painter.fillRect(rect, toColor(look.background));
         painter.setPen(QColor(128, 128, 128));

@@ -20,7 +20,7 @@ int keyStateOf(Qt::KeyboardModifiers modifiers) {
 
 EditGridWidget::EditGridWidget(const EditorState& state, QWidget* parent)
     : QWidget(parent), state_(state) {
-    setObjectName(QStringLiteral("Picture1"));
+    setObjectName(QStringLiteral("editGrid"));
     setMouseTracking(true);
     setFixedSize(static_cast<int>(std::ceil((kGridSide - 1) * kPitchX + kBoxSide)) + 1,
                  static_cast<int>(std::ceil((kGridSide - 1) * kPitchY + kBoxSide)) + 1);

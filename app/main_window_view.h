@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -41,6 +42,13 @@ class MainWindowView : public QWidget {
 
   private:
     void buildWidgets();
+    void buildCharacterTable(MainWindowControls& w);
+    void buildEditGrid(MainWindowControls& w);
+    void buildCommandButtons(CommandButtons& c);
+    void addCommandButton(const char* name, QRect place, Control& control, Command command);
+    void buildOutputGroup(MainWindowControls& w);
+    void buildRangeFields(MainWindowControls& w);
+    void buildSeparators();
     void bind(QWidget* widget, const Control* control);
     // Runs an event of the program, then shows what it changed.
     void handle(const std::function<void()>& event);

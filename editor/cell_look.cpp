@@ -21,21 +21,21 @@ void clearChangedMark(const EditorState& state, Control& cell) {
 }
 
 void setNormalLookAll(EditorState& state) {
-    for (Control& cell : state.form1.text1) setNormalLook(state, cell);
+    for (Control& cell : state.window.characterTable) setNormalLook(state, cell);
 }
 
 void setTableLocked(EditorState& state, bool locked) {
-    for (Control& cell : state.form1.text1) cell.locked = locked;
+    for (Control& cell : state.window.characterTable) cell.locked = locked;
 }
 
 void setBulletMark(EditorState& state, int cell) {
     if (state.build == Build::Tsl250 || !inBlankRange(cell)) return;
-    state.form1.text1[cell].text = kBulletMark;
+    state.window.characterTable[cell].text = kBulletMark;
 }
 
 void clearBlankCellText(EditorState& state, int cell) {
     if (state.build == Build::Tsl250 || !inBlankRange(cell)) return;
-    state.form1.text1[cell].text.clear();
+    state.window.characterTable[cell].text.clear();
 }
 
 std::string cellCharacterText(int cell) {

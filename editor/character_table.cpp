@@ -9,29 +9,29 @@ namespace {
 
 void copySourceIntoSelected(EditorState& state) {
     const int bytes = state.font.bytesPerChar;
-    state.charOffset = state.simb * bytes;
+    state.charOffset = state.selected * bytes;
     takeRollbackCopy(state);
-    state.sourceOffset = state.simb1 * bytes;
+    const int sourceOffset = *state.copySource * bytes;
     for (int n = 0; n < bytes; ++n) {
-        state.fontImage[state.charOffset + n] = state.fontImage[state.sourceOffset + n];
+        state.fontImage[state.charOffset + n] = state.fontImage[sourceOffset + n];
     }
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    setChangedMark(state, state.window.characterTable[state.selected]);
+    state.unsavedChanges = true;
+    state.selectedChanged = true;
     state.imageCleared = false;
     drawSelectedGlyph(state);
-    state.form1.text1[state.simb1].background = kWhite;
-    state.form1.text1[state.simb].background = kRed;
-    state.movie = 0;
+    state.window.characterTable[*state.copySource].background = kWhite;
+    state.window.characterTable[state.selected].background = kRed;
+    state.copySource.reset();
 }
 
 void selectPlainly(EditorState& state) {
-    state.form1.text1[state.oldsimb].background = kWhite;
-    state.form1.text1[state.simb].background = kRed;
-    state.charOffset = state.simb * state.font.bytesPerChar;
+    state.window.characterTable[state.previousSelected].background = kWhite;
+    state.window.characterTable[state.selected].background = kRed;
+    state.charOffset = state.selected * state.font.bytesPerChar;
     takeRollbackCopy(state);
     drawSelectedGlyph(state);
-    state.nosavesimb = 0;
+    state.selectedChanged = false;
 }
 
 }  // namespace
@@ -45,34 +45,29 @@ void takeRollbackCopy(EditorState& state) {
 
 void selectCharacter(EditorState& state, int cell) {
     // Our cells never show a text caret, so there is none to hide.
-    if (state.form1.text1[cell].locked) return;
-    state.oldsimb = state.simb;
-    state.simb = cell;
-    if (state.movie == 1) {
-        if (state.simb != state.simb1) {
+    if (state.window.characterTable[cell].locked) return;
+    state.previousSelected = state.selected;
+    state.selected = cell;
+    if (state.copySource) {
+        if (state.selected != *state.copySource) {
             copySourceIntoSelected(state);
             return;
         }
         // A click on the source itself cancels the copy and selects it again.
-        state.form1.text1[state.simb].background = kRed;
-        state.movie = 0;
-        state.oldsimb = state.simb;
+        state.window.characterTable[state.selected].background = kRed;
+        state.copySource.reset();
+        state.previousSelected = state.selected;
     }
     selectPlainly(state);
 }
 
 void markCopySource(EditorState& state, int cell) {
-    if (state.form1.text1[cell].locked) return;
-    state.oldsimb = state.simb;
-    state.simb = cell;
-    state.simb1 = cell;
-    state.form1.text1[state.oldsimb].background = kWhite;
-    state.form1.text1[state.simb].background = kBlue;
-    state.movie = 1;
-}
-
-void showTableArrow(EditorState& state, int cell) {
-    state.form1.text1[cell].pointer = Pointer::Arrow;
+    if (state.window.characterTable[cell].locked) return;
+    state.previousSelected = state.selected;
+    state.selected = cell;
+    state.copySource = cell;
+    state.window.characterTable[state.previousSelected].background = kWhite;
+    state.window.characterTable[state.selected].background = kBlue;
 }
 
 }  // namespace tsl

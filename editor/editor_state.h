@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/control.h"
@@ -18,56 +19,63 @@ struct EditGrid {
     std::array<Rgb, kGridBoxes> pixelBaseColor{};
     std::array<Rgb, kGridBoxes> boxColor{};
     std::array<bool, kGridBoxes> boxVisible{};
-    std::array<Pointer, kGridBoxes> boxPointer{};
 };
 
 // Which of the two deliverables runs: the earlier build shows a character in
 // every table cell and never marks cells with the bullet.
 enum class Build { Tsl252, Tsl250 };
 
-// The controls of the main window, by their names.
-struct MainWindowControls {
-    std::array<Control, kCharacterCount> text1{};  // the character table
-    Control label2, label3, label19;
-    std::array<Control, 16> label25{};   // column headings
-    std::array<Control, 18> rowLabel{};  // Label4..Label17 at indices 4..17
-    std::array<Control, 12> command{};   // Command1..Command11 at indices 1..11
-    Control check1, check2;
-    Control label1, label20, label21, label22, label23, label24;
-    Control combo1, combo2, text2, text3;
-    std::array<Control, 16> line{};  // Line1..Line15 at indices 1..15
-    Control image1;
+// The buttons of the main window, one per command.
+struct CommandButtons {
+    Control createFont, importFont;
+    Control erase, clearFont, saveFont;
+    Control shiftUp, shiftDown, shiftLeft, shiftRight;
+    Control convertScan, rollback;
 };
 
-// Program-wide state of the editor and the main window's variables.
+// The controls of the main window.
+struct MainWindowControls {
+    std::array<Control, kCharacterCount> characterTable{};
+    Control tableTitle, gridTitle, fontLabel;
+    std::array<Control, 16> columnHeadings{};
+    std::array<Control, 14> rowHeadings{};  // 20h..F0h
+    CommandButtons commands;
+    Control negativeFontBox, partialRangeBox;
+    Control rangeLabel, rangeFromLabel, rangeToLabel;
+    Control outputTitle, numberNotationLabel, lineFormatLabel;
+    Control lineFormat, numberNotation, firstCodeField, lastCodeField;
+    // The frame of the output group.
+    Control outputFrame;
+    Control logo;
+};
+
+// Program-wide state of the editor and the main window.
 struct EditorState {
     Build build = Build::Tsl252;
 
     FontImage fontImage{};
     FontParameters font;
     EditGrid grid;
-    MainWindowControls form1;
-    Pointer mainPointer = Pointer::Normal;
+    MainWindowControls window;
 
-    // Main window variables.
-    int simb = 0;
-    int oldsimb = 0;
-    int memsimb = 0;
-    int nosave = 0;
-    int nosavesimb = 0;
-    int movie = 0;
-    int simb1 = 0;
+    int selected = 0;
+    int previousSelected = 0;
+    // The selection an import or a scan conversion puts back.
+    int selectionToRestore = 0;
+    // The cell a double-click marked; the next click elsewhere copies it there.
+    std::optional<int> copySource;
+    bool unsavedChanges = false;
+    // The selected character changed since it was selected: a rollback has work to do.
+    bool selectedChanged = false;
 
     int tableFontSize = 0;
     int charOffset = 0;
-    int sourceOffset = 0;
     bool imageCleared = false;
     std::array<std::uint8_t, 72> rollbackGlyph{};
     // The byte scan the rollback copy was taken in, so that a rollback after a
     // scan conversion brings back the picture rather than stale bytes.
     int rollbackScan = Vertical1;
 
-    std::string dialogState;
     bool paramsKnown = false;
 };
 

@@ -39,7 +39,7 @@ std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
 
 void eraseGlyph(EditorState& state, Platform& platform) {
     if (!confirmed(platform, "Информация о символе будет удалена. Продолжить?")) return;
-    clearBlankCellText(state, state.simb);
+    clearBlankCellText(state, state.selected);
     for (int row = 0; row < state.font.cellHeight; ++row) {
         for (int column = 0; column < state.font.cellWidth; ++column) {
             paperBox(state.grid, boxIndex(row, column));
@@ -47,13 +47,13 @@ void eraseGlyph(EditorState& state, Platform& platform) {
     }
     std::span<std::uint8_t> glyph = selectedGlyph(state);
     std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    setChangedMark(state, state.window.characterTable[state.selected]);
+    state.unsavedChanges = true;
+    state.selectedChanged = true;
 }
 
 void rollBackGlyph(EditorState& state, Platform& platform) {
-    if (state.nosavesimb == 0) return;
+    if (!state.selectedChanged) return;
     if (!confirmed(platform, "Будет восстановлено исходное начертание символа. Продолжить?")) {
         return;
     }
@@ -61,11 +61,11 @@ void rollBackGlyph(EditorState& state, Platform& platform) {
     std::span<std::uint8_t> glyph = selectedGlyph(state);
     for (std::size_t n = 0; n < glyph.size(); ++n) {
         glyph[n] = restored[n];
-        if (restored[n] != 0) setBulletMark(state, state.simb);
+        if (restored[n] != 0) setBulletMark(state, state.selected);
     }
     drawSelectedGlyph(state);
-    clearChangedMark(state, state.form1.text1[state.simb]);
-    state.nosavesimb = 0;
+    clearChangedMark(state, state.window.characterTable[state.selected]);
+    state.selectedChanged = false;
 }
 
 }  // namespace tsl

@@ -11,10 +11,10 @@ namespace {
 
 // Unticking Check2 by code runs its click handler, which hides the range fields.
 void showEditingCommands(EditorState& state) {
-    MainWindowControls& w = state.form1;
+    MainWindowControls& w = state.window;
     showCharacterCommands(w);
-    w.check2.visible = true;
-    w.check2.checked = false;
+    w.partialRangeBox.visible = true;
+    w.partialRangeBox.checked = false;
     togglePartialRange(state);
 }
 
@@ -22,23 +22,20 @@ void showEditingCommands(EditorState& state) {
 
 void createNewFont(EditorState& state, Platform& platform,
                    std::unique_ptr<FontParametersDialog>& form2) {
-    state.dialogState = "new";
-    showFontParameters(form2, state, platform);
-    if (state.dialogState == "end") return;
+    if (!showFontParameters(form2, state, platform)) return;
 
     const FontParameters& font = state.font;
     setNormalLookAll(state);
     setTableLocked(state, false);
-    state.form1.label19.visible = false;
+    state.window.fontLabel.visible = false;
     clearFontImage(state);
     showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
     resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
     showFontLabel(state);
     showEditingCommands(state);
-    state.form1.text1[state.simb].background = kRed;
+    state.window.characterTable[state.selected].background = kRed;
     takeRollbackCopy(state);
-    state.nosavesimb = 0;
-    state.dialogState = "end";
+    state.selectedChanged = false;
     state.imageCleared = false;
 }
 
@@ -50,23 +47,23 @@ void clearFont(EditorState& state, Platform& platform) {
     setNormalLookAll(state);
     clearFontImage(state);
     resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
-    state.form1.text1[state.simb].background = kRed;
+    state.window.characterTable[state.selected].background = kRed;
 }
 
 void toggleNegativeFont(EditorState& state) {
-    state.font.positiveFont = !state.form1.check1.checked;
+    state.font.positiveFont = !state.window.negativeFontBox.checked;
 }
 
 void setNegativeFontBox(EditorState& state, bool ticked) {
-    if (state.form1.check1.checked == ticked) return;
-    state.form1.check1.checked = ticked;
+    if (state.window.negativeFontBox.checked == ticked) return;
+    state.window.negativeFontBox.checked = ticked;
     toggleNegativeFont(state);
 }
 
 void showFontLabel(EditorState& state) {
     const FontParameters& font = state.font;
-    state.form1.label19.text = fontLabelCaption(font.cellWidth, font.cellHeight, font.scanMode);
-    state.form1.label19.visible = true;
+    state.window.fontLabel.text = fontLabelCaption(font.cellWidth, font.cellHeight, font.scanMode);
+    state.window.fontLabel.visible = true;
 }
 
 }  // namespace tsl

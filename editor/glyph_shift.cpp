@@ -130,9 +130,9 @@ void shiftGlyph(EditorState& state, ShiftDirection direction) {
                                   static_cast<std::size_t>(font.bytesPerChar));
     if (edgeHasInk(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction)) return;
     moveGlyph(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction);
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    setChangedMark(state, state.window.characterTable[state.selected]);
+    state.unsavedChanges = true;
+    state.selectedChanged = true;
     drawSelectedGlyph(state);
 }
 

@@ -9,7 +9,7 @@ void clearFontImage(EditorState& state) {
     state.grid.pixelState.fill(false);
     if (state.build == Build::Tsl252) {
         for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) {
-            state.form1.text1[cell].text.clear();
+            state.window.characterTable[cell].text.clear();
         }
     }
     state.imageCleared = true;
@@ -26,68 +26,69 @@ void setCaption(Control& control, const std::string& text) {
 }  // namespace
 
 void buildMainWindow(EditorState& state) {
-    MainWindowControls& w = state.form1;
-    setCaption(w.label2, "   Выбор символа");
-    w.label2.bold = true;
-    setCaption(w.label3, "Редактирование знакоместа");
-    w.label3.bold = true;
+    MainWindowControls& w = state.window;
+    setCaption(w.tableTitle, "   Выбор символа");
+    w.tableTitle.bold = true;
+    setCaption(w.gridTitle, "Редактирование знакоместа");
+    w.gridTitle.bold = true;
     for (int column = 0; column < 16; ++column)
-        w.label25[column].text = std::string(1, kHexDigits[column]);
-    for (int n = 4; n <= 17; ++n) w.rowLabel[n].text = std::string(1, kHexDigits[n - 2]) + "0h";
-    setCaption(w.command[1], "Создать знакогенератор");
-    setCaption(w.command[2], "Импортировать знакогенератор");
-    setCaption(w.command[3], "Стереть");
-    setCaption(w.command[4], "Очистить знакогенератор");
-    setCaption(w.command[5], "Сохранить знакогенератор");
-    setCaption(w.command[10], "Изменить вид развертки");
-    setCaption(w.command[11], "Откат");
-    setCaption(w.check1, "Негативный шрифт");
-    setCaption(w.check2, "Неполный ЗГ");
-    setCaption(w.label22, "Выходной файл");
-    setCaption(w.label24, "Формат строки");
-    setCaption(w.combo1, "Data code");
-    setCaption(w.label23, "Формат числа");
-    setCaption(w.combo2, "&hNN");
-    setCaption(w.label1, "Символы:");
-    setCaption(w.label20, "с");
-    setCaption(w.text2, "32");
-    setCaption(w.label21, "по");
-    setCaption(w.text3, "255");
+        w.columnHeadings[column].text = std::string(1, kHexDigits[column]);
+    for (int row = 0; row < static_cast<int>(w.rowHeadings.size()); ++row)
+        w.rowHeadings[row].text = std::string(1, kHexDigits[row + 2]) + "0h";
+    setCaption(w.commands.createFont, "Создать знакогенератор");
+    setCaption(w.commands.importFont, "Импортировать знакогенератор");
+    setCaption(w.commands.erase, "Стереть");
+    setCaption(w.commands.clearFont, "Очистить знакогенератор");
+    setCaption(w.commands.saveFont, "Сохранить знакогенератор");
+    setCaption(w.commands.convertScan, "Изменить вид развертки");
+    setCaption(w.commands.rollback, "Откат");
+    setCaption(w.negativeFontBox, "Негативный шрифт");
+    setCaption(w.partialRangeBox, "Неполный ЗГ");
+    setCaption(w.outputTitle, "Выходной файл");
+    setCaption(w.lineFormatLabel, "Формат строки");
+    setCaption(w.lineFormat, "Data code");
+    setCaption(w.numberNotationLabel, "Формат числа");
+    setCaption(w.numberNotation, "&hNN");
+    setCaption(w.rangeLabel, "Символы:");
+    setCaption(w.rangeFromLabel, "с");
+    setCaption(w.firstCodeField, "32");
+    setCaption(w.rangeToLabel, "по");
+    setCaption(w.lastCodeField, "255");
 }
 
 void initMainWindow(EditorState& state, Platform&) {
-    MainWindowControls& w = state.form1;
+    MainWindowControls& w = state.window;
     state.tableFontSize = 10;
     state.font.scanMode = NoFont;
     // The caret of cell 0 is hidden: our cells never show a text caret.
-    state.nosave = 0;
+    state.unsavedChanges = false;
     for (int cell = 0; cell < kCharacterCount; ++cell) {
         const bool blank = state.build == Build::Tsl252 && inBlankRange(cell);
-        w.text1[cell].text = blank ? std::string() : cellCharacterText(cell);
+        w.characterTable[cell].text = blank ? std::string() : cellCharacterText(cell);
     }
-    for (Control& cell : w.text1) {
+    for (Control& cell : w.characterTable) {
         setNormalLook(state, cell);
         cell.locked = true;
     }
     state.grid.boxVisible.fill(false);
     state.grid.pixelState.fill(false);
-    for (int n = 3; n <= 11; ++n) w.command[n].visible = false;
-    w.label19.visible = false;
-    w.check1.checked = false;
-    w.check1.visible = false;
-    w.check2.checked = false;
-    w.check2.visible = false;
-    for (Control* c : {&w.label20, &w.label21, &w.label22, &w.text2, &w.text3, &w.combo1, &w.combo2,
-                       &w.label23, &w.label24, &w.label1}) {
+    for (Control* command : characterCommands(w.commands)) command->visible = false;
+    w.fontLabel.visible = false;
+    w.negativeFontBox.checked = false;
+    w.negativeFontBox.visible = false;
+    w.partialRangeBox.checked = false;
+    w.partialRangeBox.visible = false;
+    for (Control* c : {&w.rangeFromLabel, &w.rangeToLabel, &w.outputTitle, &w.firstCodeField,
+                       &w.lastCodeField, &w.lineFormat, &w.numberNotation, &w.numberNotationLabel,
+                       &w.lineFormatLabel, &w.rangeLabel}) {
         c->visible = false;
     }
-    for (int n = 11; n <= 15; ++n) w.line[n].visible = false;
-    state.movie = 0;
+    w.outputFrame.visible = false;
     clearFontImage(state);
 }
 
 bool confirmMainWindowClose(EditorState& state, Platform& platform, CloseReason reason) {
-    if (reason != CloseReason::ProgramCode && state.nosave == 1) {
+    if (reason != CloseReason::ProgramCode && state.unsavedChanges) {
         const int answer = platform.ask("Несохраненные данные будут потеряны. Продолжить?",
                                         Buttons::YesNo, Icon::Exclamation, "Внимание!");
         if (answer == AnswerNo) return true;
@@ -96,20 +97,22 @@ bool confirmMainWindowClose(EditorState& state, Platform& platform, CloseReason 
 }
 
 void showCharacterCommands(MainWindowControls& w) {
-    for (int n = 3; n <= 11; ++n) w.command[n].visible = true;
+    for (Control* command : characterCommands(w.commands)) command->visible = true;
 }
 
 void showOutputGroup(MainWindowControls& w) {
-    for (Control* c : {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24}) {
+    for (Control* c : {&w.negativeFontBox, &w.lineFormat, &w.numberNotation, &w.outputTitle,
+                       &w.numberNotationLabel, &w.lineFormatLabel}) {
         c->visible = true;
     }
-    for (int n = 11; n <= 15; ++n) w.line[n].visible = true;
+    w.outputFrame.visible = true;
 }
 
 void togglePartialRange(EditorState& state) {
-    MainWindowControls& w = state.form1;
-    for (Control* c : {&w.label20, &w.label21, &w.label1, &w.text2, &w.text3}) {
-        c->visible = w.check2.checked;
+    MainWindowControls& w = state.window;
+    for (Control* c :
+         {&w.rangeFromLabel, &w.rangeToLabel, &w.rangeLabel, &w.firstCodeField, &w.lastCodeField}) {
+        c->visible = w.partialRangeBox.checked;
     }
 }
 

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <array>
+
 #include "editor/editor_state.h"
 #include "platform/platform.h"
 
 namespace tsl {
+
+// The buttons of the commands that work on a font: all but create and import.
+template <typename Commands>  // CommandButtons, const or not
+auto characterCommands(Commands& c) {
+    return std::array{&c.erase,     &c.clearFont,  &c.saveFont,    &c.shiftUp, &c.shiftDown,
+                      &c.shiftLeft, &c.shiftRight, &c.convertScan, &c.rollback};
+}
 
 // Zeroes the image (16128 bytes and one more), clears every pixel state and
 // empties the blank-range cells; the earlier build leaves those cells' texts.

@@ -30,10 +30,10 @@ void updateBit(EditorState& state, int box) {
 void togglePixel(EditorState& state, int box) {
     // Our boxes never show a text caret, so there is none to hide.
     if (!state.grid.boxVisible[box]) return;
-    setBulletMark(state, state.simb);
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    setBulletMark(state, state.selected);
+    setChangedMark(state, state.window.characterTable[state.selected]);
+    state.unsavedChanges = true;
+    state.selectedChanged = true;
     if (state.grid.pixelState[box]) {
         paperBox(state.grid, box);
     } else {
@@ -43,7 +43,6 @@ void togglePixel(EditorState& state, int box) {
 }
 
 void strokePixel(EditorState& state, int box, int keyState) {
-    state.grid.boxPointer[box] = Pointer::Arrow;
     if (!state.grid.boxVisible[box]) return;
     if (keyState == kShiftOnly) {
         if (state.grid.pixelState[box]) return;
@@ -54,10 +53,10 @@ void strokePixel(EditorState& state, int box, int keyState) {
     } else {
         return;
     }
-    state.nosavesimb = 1;
+    state.selectedChanged = true;
     updateBit(state, box);
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
+    setChangedMark(state, state.window.characterTable[state.selected]);
+    state.unsavedChanges = true;
 }
 
 }  // namespace tsl

@@ -48,17 +48,17 @@ void reencodeCharacter(EditorState& state, int character, int targetScan) {
 }
 
 void reselectAfterConversion(EditorState& state) {
-    state.simb = state.memsimb;
-    state.oldsimb = 0;
-    state.form1.text1[0].background = kWhite;
-    state.form1.text1[state.simb].background = kRed;
+    state.selected = state.selectionToRestore;
+    state.previousSelected = 0;
+    state.window.characterTable[0].background = kWhite;
+    state.window.characterTable[state.selected].background = kRed;
 }
 
 }  // namespace
 
 void convertScanMode(EditorState& state, Platform& platform) {
     FontParameters& font = state.font;
-    state.memsimb = state.simb;
+    state.selectionToRestore = state.selected;
     {
         ScanDialog form3(font, platform);
         platform.showModal(form3);
@@ -69,7 +69,7 @@ void convertScanMode(EditorState& state, Platform& platform) {
     }
     reselectAfterConversion(state);
     font.scanMode = font.chosenScan;
-    state.charOffset = state.simb * font.bytesPerChar;
+    state.charOffset = state.selected * font.bytesPerChar;
     drawSelectedGlyph(state);
     showFontLabel(state);
     platform.ask("Для текущего шрифта установлен \rвид  развертки: " + font.scanName, Buttons::Ok,

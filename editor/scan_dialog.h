@@ -12,7 +12,7 @@ namespace tsl {
 
 // The scan dialog as data and handlers; the widgets only render it. It is made
 // afresh for every opening: the constructor is its opening, and OK ends it.
-class ScanDialog {
+class ScanDialog : public ModalDialog {
   public:
     static constexpr const char* kCaption = "Укажите требуемый вид развертки байтов";
 
@@ -29,12 +29,12 @@ class ScanDialog {
     bool accepted() const { return accepted_; }
 
     // Option1(0..3), indexed by ScanMode.
-    std::array<Control, 4> option1{};
-    Control image1;
+    std::array<Control, 4> scanOptions{};
+    Control illustration;
     // The illustration file Image1 shows; nothing (the built-in picture) until
     // one could be read, and a missing one leaves the picture shown.
     std::optional<Picture> picture;
-    Control command1;
+    Control okButton;
 
   private:
     FontParameters& font_;

@@ -43,19 +43,19 @@ void giveUp(EditorState& editor, FontFileState& files) {
     font.positiveFont = files.prevPositive;
     font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
     showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
-    editor.simb = editor.memsimb;
-    editor.charOffset = editor.simb * font.bytesPerChar;
+    editor.selected = editor.selectionToRestore;
+    editor.charOffset = editor.selected * font.bytesPerChar;
     paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
     drawSelectedGlyph(editor);
 }
 
 void showControlsForFont(EditorState& editor) {
-    MainWindowControls& w = editor.form1;
+    MainWindowControls& w = editor.window;
     editor.imageCleared = false;
     showCharacterCommands(w);
     showFontLabel(editor);
     showOutputGroup(w);
-    w.check2.visible = true;
+    w.partialRangeBox.visible = true;
     togglePartialRange(editor);
     setTableLocked(editor, false);
 }
@@ -73,14 +73,14 @@ void markDrawnBlankCells(EditorState& editor) {
 }
 
 void selectFirstCharacter(EditorState& editor) {
-    editor.oldsimb = 0;
-    editor.simb = 0;
-    editor.nosave = 0;
-    editor.form1.text1[0].background = kRed;
+    editor.previousSelected = 0;
+    editor.selected = 0;
+    editor.unsavedChanges = false;
+    editor.window.characterTable[0].background = kRed;
     editor.charOffset = 0;
     takeRollbackCopy(editor);
     drawSelectedGlyph(editor);
-    editor.nosavesimb = 0;
+    editor.selectedChanged = false;
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void importFont(EditorState& editor, FontFileState& files,
     files.prevPositive = editor.font.positiveFont;
     files.prevWidth = editor.font.cellWidth;
     files.prevHeight = editor.font.cellHeight;
-    editor.memsimb = editor.simb;
+    editor.selectionToRestore = editor.selected;
 
     LoadKind kind = LoadKind::None;
     try {
@@ -132,9 +132,7 @@ void importFont(EditorState& editor, FontFileState& files,
             return;
         }
         if (!editor.paramsKnown) {
-            editor.dialogState = "load";
-            showFontParameters(form2, editor, platform);
-            if (editor.dialogState == "end") {
+            if (!showFontParameters(form2, editor, platform)) {
                 platform.files().closeAll();
                 giveUp(editor, files);
                 return;
@@ -163,7 +161,7 @@ void importFont(EditorState& editor, FontFileState& files,
     showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
 
     platform.files().closeAll();
-    for (Control& cell : editor.form1.text1) {
+    for (Control& cell : editor.window.characterTable) {
         setNormalLook(editor, cell);
         cell.locked = true;
     }

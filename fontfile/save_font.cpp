@@ -37,15 +37,15 @@ FileDialogRequest saveDialogRequest(Platform& platform, const std::string& fileN
 
 void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles& textFiles,
                      const std::string& path, int byteCount) {
-    const MainWindowControls& w = editor.form1;
+    const MainWindowControls& w = editor.window;
     const int file = textFiles.freeFile();
     textFiles.openReplacement(file, path);
-    const std::string prefix = outputLinePrefix(w.combo1.text);
-    const ItemNotation notation = takeNumberNotation(w.combo2.text, files.tex3);
+    const std::string prefix = outputLinePrefix(w.lineFormat.text);
+    const ItemNotation notation = takeNumberNotation(w.numberNotation.text, files.tex3);
     const int start = files.rangeFirst * editor.font.bytesPerChar;
     for (const std::string& line : fontSourceLines(editor.fontImage.data() + start, byteCount,
                                                    itemsPerLine(editor.font.bytesPerChar), prefix,
-                                                   notation, w.check1.checked)) {
+                                                   notation, w.negativeFontBox.checked)) {
         textFiles.write(file, line, true);
     }
     textFiles.close(file);
@@ -53,14 +53,14 @@ void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles&
 
 // The font counts as saved: no change marks, and the range back to its defaults.
 void markFontSaved(EditorState& editor) {
-    MainWindowControls& w = editor.form1;
-    editor.nosave = 0;
+    MainWindowControls& w = editor.window;
+    editor.unsavedChanges = false;
     setNormalLookAll(editor);
-    w.text1[editor.simb].background = kRed;
-    w.check2.checked = false;
+    w.characterTable[editor.selected].background = kRed;
+    w.partialRangeBox.checked = false;
     togglePartialRange(editor);
-    w.text2.text = "32";
-    w.text3.text = "255";
+    w.firstCodeField.text = "32";
+    w.lastCodeField.text = "255";
 }
 
 }  // namespace
@@ -92,15 +92,16 @@ ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& te
 }
 
 void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
-    const MainWindowControls& w = editor.form1;
+    const MainWindowControls& w = editor.window;
     const int bytesPerChar = editor.font.bytesPerChar;
-    const bool partial = w.check2.checked;
+    const bool partial = w.partialRangeBox.checked;
     // A whole-font save records the last index as 255, as it always has, though
     // only 224 characters exist.
     OutputRange range{0, 255};
     int byteCount = kCharacterCount * bytesPerChar;
     if (partial) {
-        const std::optional<OutputRange> typed = outputRange(w.text2.text, w.text3.text);
+        const std::optional<OutputRange> typed =
+            outputRange(w.firstCodeField.text, w.lastCodeField.text);
         if (!typed) {
             platform.ask(kRangeMessage, Buttons::Ok, Icon::Exclamation, "Ошибка!");
             return;
@@ -111,8 +112,8 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
     files.rangeFirst = range.first;
     files.rangeLast = range.last;
     const std::string fileName =
-        defaultFontFileName(editor.font, w.check1.checked, partial, files.rangeFirst + kFirstCode,
-                            files.rangeLast + kFirstCode);
+        defaultFontFileName(editor.font, w.negativeFontBox.checked, partial,
+                            files.rangeFirst + kFirstCode, files.rangeLast + kFirstCode);
     try {
         const std::optional<std::string> path =
             platform.saveFileDialog(saveDialogRequest(platform, fileName));

@@ -21,14 +21,14 @@ struct Snapshot {
     FontImage image;
     EditGrid grid;
     Control cell;
-    int nosave;
-    int nosavesimb;
+    int unsavedChanges;
+    int selectedChanged;
     bool operator==(const Snapshot& other) const {
         return image == other.image && grid.pixelState == other.grid.pixelState &&
                grid.boxColor == other.grid.boxColor && cell.text == other.cell.text &&
                cell.bold == other.cell.bold && cell.fontSize == other.cell.fontSize &&
-               cell.background == other.cell.background && nosave == other.nosave &&
-               nosavesimb == other.nosavesimb;
+               cell.background == other.cell.background && unsavedChanges == other.unsavedChanges &&
+               selectedChanged == other.selectedChanged;
     }
 };
 
@@ -44,14 +44,14 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
         for (int n : {0, 5, 17, 30})
             state.fontImage[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
         if (inBlankRange(character) && state.build == Build::Tsl252)
-            state.form1.text1[character].text = kBulletMark;
+            state.window.characterTable[character].text = kBulletMark;
         selectCharacterAsTableDoes(state, character);
     }
     Snapshot snapshot() const {
-        return {state.fontImage, state.grid, state.form1.text1[state.simb], state.nosave,
-                state.nosavesimb};
+        return {state.fontImage, state.grid, state.window.characterTable[state.selected],
+                state.unsavedChanges, state.selectedChanged};
     }
-    Control& selectedCell() { return state.form1.text1[state.simb]; }
+    Control& selectedCell() { return state.window.characterTable[state.selected]; }
 
     ScriptedPlatform platform;
     EditorState state;
@@ -83,8 +83,8 @@ TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
     EXPECT_TRUE(selectedCell().bold);
     EXPECT_EQ(selectedCell().fontSize, 12);
     EXPECT_EQ(selectedCell().background, kRed);
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(state.unsavedChanges);
+    EXPECT_TRUE(state.selectedChanged);
 }
 
 TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
@@ -93,8 +93,8 @@ TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
     eraseGlyph(state, platform);
     EXPECT_EQ(platform.asked.size(), 1u);
     EXPECT_TRUE(selectedCell().bold);
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(state.unsavedChanges);
+    EXPECT_TRUE(state.selectedChanged);
 }
 
 TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
@@ -114,10 +114,10 @@ TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
         EXPECT_EQ(platform.asked.back().icon, Icon::Exclamation);
         EXPECT_EQ(platform.asked.back().title, "Внимание!");
         Snapshot restored = selected;
-        restored.nosave = 1;  // a rollback is no save
+        restored.unsavedChanges = true;  // a rollback is no save
         EXPECT_TRUE(snapshot() == restored) << character;
         EXPECT_EQ(selectedCell().text, ownText) << character;
-        EXPECT_EQ(state.nosavesimb, 0);
+        EXPECT_FALSE(state.selectedChanged);
     }
 }
 
@@ -154,9 +154,9 @@ TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
     selectCharacterAsTableDoes(state, 120);
     // A pixel click in the grid: the bit, the bullet and the flags.
     state.fontImage[120 * 32] = 0x01;
-    if (state.build == Build::Tsl252) state.form1.text1[120].text = kBulletMark;
+    if (state.build == Build::Tsl252) state.window.characterTable[120].text = kBulletMark;
     const std::string text = selectedCell().text;
-    state.nosave = state.nosavesimb = 1;
+    state.unsavedChanges = state.selectedChanged = true;
     platform.answer(AnswerYes);
     rollBackGlyph(state, platform);
     EXPECT_EQ(state.fontImage[120 * 32], 0);
@@ -181,7 +181,7 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
                       s.fontImage.begin() + 150 * c.format.bytesPerChar);
             selectCharacterAsTableDoes(s, 150);
             shiftGlyphUp(s);
-            p.form3Script.push_back([target](ScanDialog& d) {
+            p.scanScript.push_back([target](ScanDialog& d) {
                 d.chooseOption(target);
                 d.accept();
             });
@@ -192,7 +192,7 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
                 s.fontImage.data() + s.charOffset, static_cast<std::size_t>(c.format.bytesPerChar));
             EXPECT_EQ(pictureOf(glyph, c.format, target), picture)
                 << describe(c) << " to " << target;
-            EXPECT_EQ(s.form1.text1[150].text,
+            EXPECT_EQ(s.window.characterTable[150].text,
                       s.build == Build::Tsl252 ? kBulletMark : cellCharacterText(150));
         }
     }

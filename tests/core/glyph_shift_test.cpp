@@ -195,7 +195,7 @@ TEST(ShiftKnownBytes, GiveTheBytesOfTheLayout) {
 class ShiftCommand : public ::testing::Test {
   protected:
     void SetUp() override { makeFont(state, platform, "8 x 8", Vertical1); }
-    Control& cell(int n) { return state.form1.text1[n]; }
+    Control& cell(int n) { return state.window.characterTable[n]; }
     ScriptedPlatform platform;
     EditorState state;
 };
@@ -207,8 +207,8 @@ TEST_F(ShiftCommand, InkOnTheEdgeChangesNothingAtAll) {
     shiftGlyphUp(state);
     shiftGlyphLeft(state);
     EXPECT_EQ(state.fontImage[8 * 40], 0x01);
-    EXPECT_EQ(state.nosave, 0);
-    EXPECT_EQ(state.nosavesimb, 0);
+    EXPECT_FALSE(state.unsavedChanges);
+    EXPECT_FALSE(state.selectedChanged);
     EXPECT_FALSE(cell(40).bold);
     EXPECT_EQ(cell(40).fontSize, state.tableFontSize);
     EXPECT_EQ(state.grid.boxColor, grid.boxColor);
@@ -229,8 +229,8 @@ TEST_F(ShiftCommand, MovesMarksAndRedrawsTheGrid) {
     EXPECT_TRUE(cell(40).bold);
     EXPECT_EQ(cell(40).fontSize, state.tableFontSize + 2);
     EXPECT_EQ(cell(40).background, kRed);
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(state.unsavedChanges);
+    EXPECT_TRUE(state.selectedChanged);
 }
 
 TEST_F(ShiftCommand, AnEmptyCharacterStillCountsAsChanged) {
@@ -239,8 +239,8 @@ TEST_F(ShiftCommand, AnEmptyCharacterStillCountsAsChanged) {
     for (ShiftDirection d : kDirections) shiftGlyph(state, d);
     for (int n = 0; n < 8; ++n) EXPECT_EQ(state.fontImage[8 * 120 + n], 0);
     EXPECT_TRUE(cell(120).bold);
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(state.unsavedChanges);
+    EXPECT_TRUE(state.selectedChanged);
     EXPECT_EQ(cell(120).text, kBulletMark);  // a shift never changes whether there is ink
 }
 
@@ -251,7 +251,7 @@ TEST_F(ShiftCommand, LeavesTheRollbackCopyAndTheSelection) {
     shiftGlyphUp(state);
     shiftGlyphLeft(state);
     EXPECT_EQ(state.rollbackGlyph, copy);
-    EXPECT_EQ(state.simb, 65);
+    EXPECT_EQ(state.selected, 65);
     EXPECT_EQ(state.charOffset, 8 * 65);
     EXPECT_EQ(state.fontImage[8 * 65 + 2], 0x0C);
 }

@@ -98,13 +98,13 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_EQ(f.files.importState, ImportReplace);
     EXPECT_EQ(f.editor.font.scanMode, Vertical1);
     EXPECT_EQ(f.editor.font.bytesPerChar, 8);
-    EXPECT_FALSE(f.editor.form1.text1[0].locked);
-    EXPECT_EQ(f.editor.form1.text1[0].background, kRed);
-    EXPECT_EQ(f.editor.form1.text1[1].background, kWhite);
-    EXPECT_EQ(f.editor.form1.label19.text, "Шрифт 8 x 8 вертикальный 1  ");
-    EXPECT_TRUE(f.editor.form1.command[5].visible);
-    EXPECT_TRUE(f.editor.form1.command[11].visible);
-    EXPECT_EQ(f.editor.nosave, 0);
+    EXPECT_FALSE(f.editor.window.characterTable[0].locked);
+    EXPECT_EQ(f.editor.window.characterTable[0].background, kRed);
+    EXPECT_EQ(f.editor.window.characterTable[1].background, kWhite);
+    EXPECT_EQ(f.editor.window.fontLabel.text, "Шрифт 8 x 8 вертикальный 1  ");
+    EXPECT_TRUE(f.editor.window.commands.saveFont.visible);
+    EXPECT_TRUE(f.editor.window.commands.rollback.visible);
+    EXPECT_FALSE(f.editor.unsavedChanges);
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     EXPECT_TRUE(
@@ -119,7 +119,7 @@ TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     EXPECT_NE(f.lastAsked().text.find("- вид:             негатив"), std::string::npos);
     EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_TRUE(f.editor.form1.check1.checked);
+    EXPECT_TRUE(f.editor.window.negativeFontBox.checked);
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 24"), Horizontal1);
     EXPECT_TRUE(
@@ -144,7 +144,7 @@ TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::LatinOnly, "latin.fnt");
     const FontImage latin = f.editor.fontImage;
-    f.editor.form1.text1[100].text = kBulletMark;
+    f.editor.window.characterTable[100].text = kBulletMark;
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::CyrillicOnly, "cyrillic.fnt");
     EXPECT_EQ(f.files.importState, ImportOverlay);
@@ -153,7 +153,7 @@ TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical1);
     EXPECT_TRUE(std::equal(cyrillic.begin() + 160 * 32, cyrillic.begin() + 224 * 32,
                            f.editor.fontImage.begin() + 160 * 32));
-    EXPECT_EQ(f.editor.form1.text1[100].text, kBulletMark);
+    EXPECT_EQ(f.editor.window.characterTable[100].text, kBulletMark);
 }
 
 TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
@@ -166,7 +166,6 @@ TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNo);
     EXPECT_NE(f.lastAsked().text.find(kReplaceQuestion), std::string::npos);
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_EQ(f.editor.dialogState, "end");
     EXPECT_EQ(f.editor.fontImage, before);
     EXPECT_TRUE(f.editor.font.positiveFont);
 }
@@ -178,14 +177,14 @@ TEST(ImportFont, SyntaxErrorShowsOnlyTheParsersMessage) {
     ASSERT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.lastAsked().text, "Нераспознанный синтаксис данных.Загрузка файла прекращена.");
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_TRUE(f.editor.form1.text1[0].locked);
+    EXPECT_TRUE(f.editor.window.characterTable[0].locked);
 }
 
 TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     ImportFixture f;
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 24", Horizontal1, true, FileRange::FullSet);
-    f.editor.simb = 40;
+    f.editor.selected = 40;
     const FontImage before = f.editor.fontImage;
     f.platform.programDir = f.scratch.path().string();
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet, "other.fnt");
@@ -197,7 +196,7 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     EXPECT_EQ(f.editor.font.cellHeight, 24);
     EXPECT_EQ(f.editor.font.bytesPerChar, 48);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
-    EXPECT_EQ(f.editor.simb, 40);
+    EXPECT_EQ(f.editor.selected, 40);
     EXPECT_EQ(f.editor.charOffset, 40 * 48);
     EXPECT_FALSE(f.platform.files().isOpen(1));
 }
@@ -207,7 +206,7 @@ TEST(ImportFont, CancelInTheFileDialogChangesNothing) {
     f.platform.openPaths.push_back(std::nullopt);
     importFont(f.editor, f.files, f.form2, f.platform);
     EXPECT_TRUE(f.platform.asked.empty());
-    EXPECT_TRUE(f.editor.form1.text1[0].locked);
+    EXPECT_TRUE(f.editor.window.characterTable[0].locked);
     ASSERT_EQ(f.platform.openRequests.size(), 1u);
     const FileDialogRequest& request = f.platform.openRequests[0];
     EXPECT_EQ(request.title, "Загрузить файл знакогенератора");
@@ -234,7 +233,7 @@ std::string unrecognisableFile(TempFolder& folder) {
 }
 
 void giveParameters(ScriptedPlatform& platform, const char* format, int scan, bool negative) {
-    platform.form2Script.push_back([=](FontParametersDialog& dialog) {
+    platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
         pickFormat(dialog, format);
         dialog.chooseScanOption(scan);
         if (negative) dialog.toggleNegativeChoice(true);
@@ -252,15 +251,14 @@ TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
               "задать их в ручном режиме.");
     EXPECT_EQ(f.lastAsked().title, "Информация");
     EXPECT_EQ(f.lastAsked().icon, Icon::Information);
-    EXPECT_EQ(f.platform.form2Shown, 1);
-    EXPECT_EQ(f.editor.dialogState, "load");
+    EXPECT_EQ(f.platform.parametersShown, 1);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
     EXPECT_EQ(f.editor.fontImage[5], 0x18);
-    EXPECT_EQ(f.editor.form1.label19.text, "Шрифт 8 x 8 горизонтальный 1");
-    EXPECT_FALSE(f.editor.form1.text1[7].locked);
+    EXPECT_EQ(f.editor.window.fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
+    EXPECT_FALSE(f.editor.window.characterTable[7].locked);
     // The dialog stays, hidden, with the loaded font's scan for its next showing.
     ASSERT_NE(f.form2, nullptr);
-    EXPECT_TRUE(f.form2->controls().option1[Horizontal1].checked);
+    EXPECT_TRUE(f.form2->controls().scanOptions[Horizontal1].checked);
 }
 
 TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
@@ -271,8 +269,8 @@ TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     EXPECT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.files.importState, ImportReplace);
     EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_TRUE(f.editor.form1.check1.checked);
-    EXPECT_TRUE(f.form2->controls().check1.checked);
+    EXPECT_TRUE(f.editor.window.negativeFontBox.checked);
+    EXPECT_TRUE(f.form2->controls().negativeBox.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     for (int i = 0; i < 224 * 8; ++i)
         ASSERT_EQ(f.editor.fontImage[i], static_cast<std::uint8_t>(~drawn[i])) << i;
@@ -287,7 +285,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     const FontImage image = f.editor.fontImage;
     const EditGrid grid = f.editor.grid;
 
-    f.platform.form2Script.push_back([](FontParametersDialog& dialog) {
+    f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
         pickFormat(dialog, "6 x 8");
         dialog.cancelFontParameters();
     });
@@ -299,11 +297,11 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     EXPECT_EQ(f.editor.font.bytesPerChar, 32);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal2);
     EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_EQ(f.editor.simb, 40);
-    EXPECT_EQ(f.editor.form1.text1[40].background, kRed);
+    EXPECT_EQ(f.editor.selected, 40);
+    EXPECT_EQ(f.editor.window.characterTable[40].background, kRed);
     EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
     EXPECT_EQ(f.editor.grid.boxVisible, grid.boxVisible);
-    EXPECT_EQ(f.editor.nosave, 1);
+    EXPECT_TRUE(f.editor.unsavedChanges);
     // The rollback copy is the one taken at the selection.
     f.platform.answer(AnswerYes);
     rollBackGlyph(f.editor, f.platform);
@@ -369,7 +367,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     EXPECT_EQ(f.editor.font.cellHeight, 24);
     EXPECT_FALSE(f.editor.font.positiveFont);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
-    EXPECT_EQ(f.editor.simb, 33);
+    EXPECT_EQ(f.editor.selected, 33);
     EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
 }
 

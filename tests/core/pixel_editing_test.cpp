@@ -52,8 +52,8 @@ TEST(TogglePixel, SetsTheBitOfTheActiveScan) {
         EXPECT_EQ(byte, static_cast<std::uint8_t>(0xFF & ~(1u << c.bit)));
         EXPECT_EQ(f.state.fontImage[kSelected * bytes + (c.byte + 1) % bytes], 0x5A);
         EXPECT_TRUE(f.cell(kSelected).bold);
-        EXPECT_EQ(f.state.nosave, 1);
-        EXPECT_EQ(f.state.nosavesimb, 1);
+        EXPECT_TRUE(f.state.unsavedChanges);
+        EXPECT_TRUE(f.state.selectedChanged);
     }
 }
 
@@ -76,7 +76,7 @@ TEST(TogglePixel, HiddenBoxDoesNothing) {
     f.create("8 x 8", Vertical1);
     togglePixel(f.state, boxIndex(0, 8));
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(0, 8)]);
-    EXPECT_EQ(f.state.nosave, 0);
+    EXPECT_FALSE(f.state.unsavedChanges);
     EXPECT_FALSE(f.cell(0).bold);
 }
 
@@ -121,11 +121,10 @@ TEST(StrokePixel, ShiftInksCtrlErasesOtherKeysNothing) {
             selectCharacter(f.state, 0);
         }
         strokePixel(f.state, box, c.keys);
-        EXPECT_EQ(f.state.grid.boxPointer[box], Pointer::Arrow);
         EXPECT_EQ(f.state.grid.pixelState[box], c.endInk);
         EXPECT_EQ(f.state.fontImage[5], c.endInk ? 0x40 : 0x00);
-        EXPECT_EQ(f.state.nosave, c.changed ? 1 : 0);
-        EXPECT_EQ(f.state.nosavesimb, c.changed ? 1 : 0);
+        EXPECT_EQ(f.state.unsavedChanges, c.changed ? 1 : 0);
+        EXPECT_EQ(f.state.selectedChanged, c.changed ? 1 : 0);
         EXPECT_EQ(f.cell(0).bold, c.changed);
     }
 }
@@ -140,13 +139,12 @@ TEST(StrokePixel, PaintsNoBulletIntoBlankCells) {
     EXPECT_EQ(f.state.fontImage[100 * 8], 0x01);
 }
 
-TEST(StrokePixel, HiddenBoxOnlyShowsTheArrow) {
+TEST(StrokePixel, HiddenBoxChangesNothing) {
     EditorFixture f;
     f.create("6 x 8", Vertical1);
     strokePixel(f.state, boxIndex(0, 6), 1);
-    EXPECT_EQ(f.state.grid.boxPointer[boxIndex(0, 6)], Pointer::Arrow);
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(0, 6)]);
-    EXPECT_EQ(f.state.nosave, 0);
+    EXPECT_FALSE(f.state.unsavedChanges);
 }
 
 }  // namespace

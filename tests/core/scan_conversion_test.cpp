@@ -11,7 +11,7 @@ namespace tsl {
 namespace {
 
 void chooseInDialog(ScriptedPlatform& platform, int scan) {
-    platform.form3Script.push_back([scan](ScanDialog& dialog) {
+    platform.scanScript.push_back([scan](ScanDialog& dialog) {
         dialog.chooseOption(scan);
         dialog.accept();
     });
@@ -123,25 +123,25 @@ class ConvertCommand : public ::testing::Test {
 };
 
 TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
-    state.form1.text1[120].text = kBulletMark;
-    state.form1.text1[50].bold = true;
-    state.form1.text1[50].fontSize = 12;
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    state.window.characterTable[120].text = kBulletMark;
+    state.window.characterTable[50].bold = true;
+    state.window.characterTable[50].fontSize = 12;
+    state.unsavedChanges = true;
+    state.selectedChanged = true;
     const auto rollback = state.rollbackGlyph;
     const auto pixels = state.grid.pixelState;
     const auto colours = state.grid.boxColor;
     chooseInDialog(platform, Horizontal2);
     convertScanMode(state, platform);
 
-    EXPECT_EQ(state.simb, 200);
-    EXPECT_EQ(state.oldsimb, 0);
+    EXPECT_EQ(state.selected, 200);
+    EXPECT_EQ(state.previousSelected, 0);
     EXPECT_EQ(state.charOffset, 200 * 32);
-    EXPECT_EQ(state.form1.text1[200].background, kRed);
-    EXPECT_EQ(state.form1.text1[0].background, kWhite);
+    EXPECT_EQ(state.window.characterTable[200].background, kRed);
+    EXPECT_EQ(state.window.characterTable[0].background, kWhite);
     EXPECT_EQ(state.grid.pixelState, pixels);
     EXPECT_EQ(state.grid.boxColor, colours);
-    EXPECT_EQ(state.form1.label19.text, "Шрифт 16 x 16 горизонтальный 2");
+    EXPECT_EQ(state.window.fontLabel.text, "Шрифт 16 x 16 горизонтальный 2");
     EXPECT_EQ(state.font.scanName, "Горизонтальная 2");
     ASSERT_EQ(platform.asked.size(), 1u);
     EXPECT_EQ(platform.asked[0].text,
@@ -150,27 +150,27 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     EXPECT_EQ(platform.asked[0].icon, Icon::Information);
     EXPECT_EQ(platform.asked[0].title, "Информация");
 
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(state.unsavedChanges);
+    EXPECT_TRUE(state.selectedChanged);
     EXPECT_EQ(state.rollbackGlyph, rollback);
-    EXPECT_EQ(state.form1.text1[120].text, kBulletMark);
-    EXPECT_TRUE(state.form1.text1[50].bold);
-    EXPECT_EQ(state.form1.text1[50].fontSize, 12);
+    EXPECT_EQ(state.window.characterTable[120].text, kBulletMark);
+    EXPECT_TRUE(state.window.characterTable[50].bold);
+    EXPECT_EQ(state.window.characterTable[50].fontSize, 12);
 }
 
 TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
     const FontImage image = state.fontImage;
     const auto colours = state.grid.boxColor;
-    const std::string label = state.form1.label19.text;
-    platform.form3Script.push_back([](ScanDialog& dialog) { dialog.accept(); });
+    const std::string label = state.window.fontLabel.text;
+    platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });
     convertScanMode(state, platform);
-    EXPECT_EQ(platform.form3Shown, 1);
+    EXPECT_EQ(platform.scanShown, 1);
     EXPECT_TRUE(platform.asked.empty());
     EXPECT_EQ(state.font.scanMode, Vertical1);
     EXPECT_EQ(state.fontImage, image);
     EXPECT_EQ(state.grid.boxColor, colours);
-    EXPECT_EQ(state.form1.label19.text, label);
-    EXPECT_EQ(state.form1.text1[200].background, kRed);
+    EXPECT_EQ(state.window.fontLabel.text, label);
+    EXPECT_EQ(state.window.characterTable[200].background, kRed);
 }
 
 TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
@@ -187,18 +187,18 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
         FontParameters font{
             format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
         const ScanDialog dialog(font, platform);
-        EXPECT_TRUE(dialog.option1[Vertical1].visible);
-        EXPECT_TRUE(dialog.option1[Vertical2].visible);
-        EXPECT_EQ(dialog.option1[Horizontal1].visible, c.horizontal) << c.format;
-        EXPECT_EQ(dialog.option1[Horizontal2].visible, c.horizontal) << c.format;
+        EXPECT_TRUE(dialog.scanOptions[Vertical1].visible);
+        EXPECT_TRUE(dialog.scanOptions[Vertical2].visible);
+        EXPECT_EQ(dialog.scanOptions[Horizontal1].visible, c.horizontal) << c.format;
+        EXPECT_EQ(dialog.scanOptions[Horizontal2].visible, c.horizontal) << c.format;
         for (int n = 0; n < 4; ++n) {
-            EXPECT_EQ(dialog.option1[n].checked, n == c.scan);
-            EXPECT_EQ(dialog.option1[n].text, scanOptionCaption(n));
+            EXPECT_EQ(dialog.scanOptions[n].checked, n == c.scan);
+            EXPECT_EQ(dialog.scanOptions[n].text, scanOptionCaption(n));
         }
         EXPECT_EQ(font.chosenScan, c.scan);
         EXPECT_EQ(font.scanName, scanDisplayName(c.scan));
-        EXPECT_EQ(dialog.command1.text, "ОК");
-        EXPECT_EQ(dialog.command1.background, kLightOrange);
+        EXPECT_EQ(dialog.okButton.text, "ОК");
+        EXPECT_EQ(dialog.okButton.background, kLightOrange);
         EXPECT_FALSE(dialog.accepted());
     }
 }
@@ -228,8 +228,8 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
     const auto asked = platform.bitmapsAsked.size();
     dialog.chooseOption(Vertical2);
     EXPECT_GT(platform.bitmapsAsked.size(), asked);
-    EXPECT_TRUE(dialog.option1[Vertical2].checked);
-    EXPECT_FALSE(dialog.option1[Horizontal2].checked);
+    EXPECT_TRUE(dialog.scanOptions[Vertical2].checked);
+    EXPECT_FALSE(dialog.scanOptions[Horizontal2].checked);
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
             for (bool negative : {false, true}) {
                 SCOPED_TRACE(std::string(lineFormat) + " " + notation +
                              (negative ? " negative" : " positive"));
-                editor.form1.combo1.text = lineFormat;
-                editor.form1.combo2.text = notation;
-                editor.form1.check1.checked = negative;
+                editor.window.lineFormat.text = lineFormat;
+                editor.window.numberNotation.text = notation;
+                editor.window.negativeFontBox.checked = negative;
                 const std::string path = folder.file("font" + std::to_string(++files));
                 platform.savePaths.push_back(path);
                 saveFont(editor, state, platform);

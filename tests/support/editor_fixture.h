@@ -38,37 +38,37 @@ inline void makeFont(EditorState& state, Platform& platform, std::string_view fo
     setTableLocked(state, false);
     showCellBoxes(state.grid, cell.width, cell.height);
     paintEmptyGrid(state.grid, cell.width, cell.height);
-    state.form1.label19.text = fontLabelCaption(cell.width, cell.height, scan);
-    state.form1.label19.visible = true;
-    for (int n = 3; n <= 11; ++n) state.form1.command[n].visible = true;
-    state.simb = state.oldsimb = 0;
+    state.window.fontLabel.text = fontLabelCaption(cell.width, cell.height, scan);
+    state.window.fontLabel.visible = true;
+    for (Control* command : characterCommands(state.window.commands)) command->visible = true;
+    state.selected = state.previousSelected = 0;
     state.charOffset = 0;
-    state.form1.text1[0].background = kRed;
+    state.window.characterTable[0].background = kRed;
     state.rollbackGlyph.fill(0);
     state.rollbackScan = scan;
-    state.nosavesimb = 0;
+    state.selectedChanged = false;
     state.imageCleared = false;
 }
 
 // What a click on an unlocked cell leaves behind: the character selected and
 // drawn, its rollback copy taken in the active scan, no rollback pending.
 inline void selectCharacterAsTableDoes(EditorState& state, int character) {
-    state.form1.text1[state.simb].background = kWhite;
-    state.oldsimb = state.simb;
-    state.simb = character;
-    state.form1.text1[character].background = kRed;
+    state.window.characterTable[state.selected].background = kWhite;
+    state.previousSelected = state.selected;
+    state.selected = character;
+    state.window.characterTable[character].background = kRed;
     state.charOffset = character * state.font.bytesPerChar;
     for (int n = 0; n < state.font.bytesPerChar; ++n) {
         state.rollbackGlyph[n] = state.fontImage[state.charOffset + n];
     }
     state.rollbackScan = state.font.scanMode;
     drawSelectedGlyph(state);
-    state.nosavesimb = 0;
+    state.selectedChanged = false;
 }
 
 // Picks a format text from the dialog's list, as a click on the item does.
 inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {
-    const auto& list = dialog.controls().combo1List;
+    const auto& list = dialog.controls().formatItems;
     const auto found = std::find(list.begin(), list.end(), text);
     ASSERT_NE(found, list.end()) << text;
     dialog.pickFormatItem(static_cast<int>(found - list.begin()));
@@ -84,7 +84,7 @@ struct EditorFixture {
 
     // A create through the dialog: the format, the scan option and the negative box, then OK.
     void create(const std::string& format, int scan, bool negative = false) {
-        platform.form2Script.push_back([=](FontParametersDialog& dialog) {
+        platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
             pickFormat(dialog, format);
             dialog.chooseScanOption(scan);
             if (negative) dialog.toggleNegativeChoice(true);
@@ -93,7 +93,7 @@ struct EditorFixture {
         createNewFont(state, platform, form2);
     }
 
-    Control& cell(int i) { return state.form1.text1[i]; }
+    Control& cell(int i) { return state.window.characterTable[i]; }
 
     ScriptedPlatform platform;
     EditorState state;

@@ -58,12 +58,12 @@ TEST(DialogButtons, FontParametersButtonsArePaintedSolid) {
     FontParametersView view(dialog, &f.window);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    auto* combo = view.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* combo = view.findChild<QComboBox*>(QStringLiteral("formatBox"));
     QTest::keyClick(combo, Qt::Key_Down);
-    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("Command1")),
+    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("okButton")),
                       QColor(255, 192, 128), QStringLiteral("ОК"));
-    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("Command2")), QColor(255, 0, 0),
-                      QStringLiteral("Отмена"));
+    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("cancelButton")),
+                      QColor(255, 0, 0), QStringLiteral("Отмена"));
 }
 
 TEST(DialogButtons, ScanDialogOkIsPaintedSolid) {
@@ -73,7 +73,7 @@ TEST(DialogButtons, ScanDialogOkIsPaintedSolid) {
     ScanDialogView view(dialog);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("Command1")),
+    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("okButton")),
                       QColor(255, 192, 128), QStringLiteral("ОК"));
     dialog.accept();
 }

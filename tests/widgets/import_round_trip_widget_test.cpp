@@ -30,12 +30,12 @@ struct RoundTripWindow : WindowFixture {
 
     // A font drawn from the model pictures, then a few more pixels by hand in character 0.
     void createAndDraw(const char* format, int scan) {
-        platform.form2Script.push_back([=](FontParametersDialog& dialog) {
+        platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
             pickFormat(dialog, format);
             dialog.chooseScanOption(scan);
             dialog.acceptFontParameters();
         });
-        click("Command1");
+        click("createFont");
         const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText(format), scan);
         std::copy(drawn.begin() + 8 * 72, drawn.end(), program.editor.fontImage.begin() + 8 * 72);
         EditGridWidget* grid = window.grid();
@@ -48,13 +48,13 @@ struct RoundTripWindow : WindowFixture {
 
     void saveTo(const std::string& path) {
         platform.savePaths.push_back(path);
-        click("Command5");
+        click("saveFont");
     }
 
     void importFrom(const std::string& path, int answer) {
         platform.openPaths.push_back(path);
         platform.answer(answer);
-        click("Command2");
+        click("importFont");
     }
 
     TempFolder folder;
@@ -78,24 +78,24 @@ TEST(ImportRoundTrip, SavedFontComesBackAsItWas) {
         << report;
     EXPECT_TRUE(
         std::equal(saved.begin(), saved.begin() + 224 * 8, f.program.editor.fontImage.begin()));
-    EXPECT_EQ(f.find<QLabel>("Label19")->text(), QStringLiteral("Шрифт 8 x 8 вертикальный 1  "));
-    EXPECT_EQ(f.program.editor.nosave, 0);
+    EXPECT_EQ(f.find<QLabel>("fontLabel")->text(), QStringLiteral("Шрифт 8 x 8 вертикальный 1  "));
+    EXPECT_FALSE(f.program.editor.unsavedChanges);
 }
 
 TEST(ImportRoundTrip, NegativeFontComesBackNegative) {
     RoundTripWindow f;
     f.createAndDraw("16 x 24", Horizontal1);
-    QTest::mouseClick(f.find<QCheckBox>("Check1"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QCheckBox>("negativeFontBox"), Qt::LeftButton);
     ASSERT_FALSE(f.program.editor.font.positiveFont);
     const FontImage saved = f.program.editor.fontImage;
     f.saveTo(f.folder.file("negative.fnt"));
     EXPECT_EQ(f.platform.saveRequests[0].fileName, "Font16x24h1n");
 
-    QTest::mouseClick(f.find<QCheckBox>("Check1"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QCheckBox>("negativeFontBox"), Qt::LeftButton);
     f.importFrom(f.folder.file("negative.fnt"), AnswerYes);
     EXPECT_NE(f.platform.asked.back().text.find("горизонтальная 1\r- вид:             негатив"),
               std::string::npos);
-    EXPECT_TRUE(f.find<QCheckBox>("Check1")->isChecked());
+    EXPECT_TRUE(f.find<QCheckBox>("negativeFontBox")->isChecked());
     EXPECT_TRUE(
         std::equal(saved.begin(), saved.begin() + 224 * 48, f.program.editor.fontImage.begin()));
 }
@@ -103,8 +103,8 @@ TEST(ImportRoundTrip, NegativeFontComesBackNegative) {
 TEST(ImportRoundTrip, CyrillicRangeIsLaidOverTheFont) {
     RoundTripWindow f;
     f.createAndDraw("16 x 16", Vertical1);
-    QTest::mouseClick(f.find<QCheckBox>("Check2"), Qt::LeftButton);
-    auto* first = f.find<QLineEdit>("Text2");
+    QTest::mouseClick(f.find<QCheckBox>("partialRangeBox"), Qt::LeftButton);
+    auto* first = f.find<QLineEdit>("firstCodeField");
     ASSERT_TRUE(first->isVisible());
     first->clear();
     QTest::keyClicks(first, "192");

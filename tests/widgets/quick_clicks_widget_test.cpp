@@ -52,7 +52,7 @@ struct QuickClicks : ::testing::Test {
     std::vector<int> blueCells() {
         std::vector<int> blue;
         for (int i = 0; i < kCharacterCount; ++i) {
-            if (editor().form1.text1[i].background == kBlue) blue.push_back(i);
+            if (editor().window.characterTable[i].background == kBlue) blue.push_back(i);
         }
         return blue;
     }
@@ -76,11 +76,11 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             Hand hand(table());
             hand.twoQuickClicks(first, next);
         }
-        EXPECT_EQ(editor().simb, second);
-        EXPECT_EQ(editor().movie, 0);
+        EXPECT_EQ(editor().selected, second);
+        EXPECT_FALSE(editor().copySource);
         EXPECT_EQ(editor().charOffset, 8 * second);
-        EXPECT_EQ(editor().form1.text1[second].background, kRed);
-        EXPECT_EQ(editor().form1.text1[33].background, kWhite);
+        EXPECT_EQ(editor().window.characterTable[second].background, kRed);
+        EXPECT_EQ(editor().window.characterTable[33].background, kWhite);
         EXPECT_TRUE(blueCells().empty());
         EXPECT_FALSE(editor().grid.pixelState[boxIndex(0, 0)]);  // the grid shows `second`
 
@@ -90,8 +90,8 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             hand.click(cell(60));
         }
         EXPECT_TRUE(editor().fontImage == image) << "a character was overwritten";
-        EXPECT_FALSE(editor().form1.text1[60].bold);
-        EXPECT_EQ(editor().simb, 60);
+        EXPECT_FALSE(editor().window.characterTable[60].bold);
+        EXPECT_EQ(editor().selected, 60);
     }
 }
 
@@ -125,8 +125,8 @@ TEST_F(QuickClicks, OnOneCellMarkItAsTheCopySource) {
         }
         const int selected = table()->cellAt(c.quickClicks.back());
         EXPECT_EQ(blueCells(), c.source < 0 ? std::vector<int>{} : std::vector<int>{c.source});
-        EXPECT_EQ(editor().movie, c.source < 0 ? 0 : 1);
-        EXPECT_EQ(editor().simb, selected);
+        EXPECT_EQ(editor().copySource.has_value(), c.source >= 0);
+        EXPECT_EQ(editor().selected, selected);
         EXPECT_EQ(editor().charOffset, 8 * selected);
         // Character 33 has ink in row 0, 34 has none: the grid shows the selected one.
         EXPECT_EQ(editor().grid.pixelState[boxIndex(0, 0)], selected == 33);
@@ -139,10 +139,10 @@ TEST_F(QuickClicks, OnOneCellMarkItAsTheCopySource) {
             hand.click(cell(60));
         }
         EXPECT_EQ(editor().fontImage[8 * 60 + 4], sourceByte);
-        EXPECT_TRUE(editor().form1.text1[60].bold);
-        EXPECT_EQ(editor().movie, 0);
+        EXPECT_TRUE(editor().window.characterTable[60].bold);
+        EXPECT_FALSE(editor().copySource);
         for (int n = 0; n < 8; ++n) editor().fontImage[8 * 60 + n] = 0x3C;
-        editor().form1.text1[60].bold = false;
+        editor().window.characterTable[60].bold = false;
     }
 }
 
