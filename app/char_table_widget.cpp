@@ -17,10 +17,9 @@ QColor toColor(Rgb rgb) {
 }
 }  // namespace
 
-CharTableWidget::CharTableWidget(const EditorState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+CharTableWidget::CharTableWidget(const Cells& cells, QWidget* parent)
+    : QWidget(parent), cells_(cells) {
     setObjectName(QStringLiteral("characterTable"));
-    setMouseTracking(true);
     setFixedSize(static_cast<int>(std::ceil((kColumns - 1) * kPitchX + kCellSide)) + 1,
                  static_cast<int>(std::ceil((kRows - 1) * kPitchY + kCellSide)) + 1);
 }
@@ -45,7 +44,7 @@ int CharTableWidget::cellAt(QPoint point) const {
 void CharTableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int cell = 0; cell < kCharacterCount; ++cell) {
-        const Control& look = state_.window.characterTable[cell];
+        const Control& look = cells_[cell];
         const QRect rect = cellRect(cell);
         painter.fillRect(rect, toColor(look.background));
         painter.setPen(QColor(128, 128, 128));
@@ -76,11 +75,6 @@ void CharTableWidget::mouseReleaseEvent(QMouseEvent* event) {
 // instead of a press, also when they fall on two places: the press decides.
 void CharTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
-}
-
-void CharTableWidget::mouseMoveEvent(QMouseEvent* event) {
-    const int cell = cellAt(event->position().toPoint());
-    if (cell >= 0) emit cellMouseMove(cell);
 }
 
 }  // namespace tsl

@@ -115,7 +115,7 @@ void MainWindowView::bind(QWidget* widget, const Control* control) {
 }
 
 void MainWindowView::buildWidgets() {
-    MainWindowControls& w = program_.editor.window;
+    MainWindowControls& w = shown_;
     buildCharacterTable(w);
     buildEditGrid(w);
     buildCommandButtons(w.commands);
@@ -129,7 +129,6 @@ void MainWindowView::buildWidgets() {
 
 // Upper left.
 void MainWindowView::buildCharacterTable(MainWindowControls& w) {
-    EditorState& state = program_.editor;
     bind(makeLabel(this, "tableTitle", QRect(40, 4, 300, 18)), &w.tableTitle);
     for (int column = 0; column < 16; ++column) {
         auto* heading = new QLabel(this);
@@ -145,7 +144,7 @@ void MainWindowView::buildCharacterTable(MainWindowControls& w) {
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bind(heading, &w.rowHeadings[row]);
     }
-    table_ = new CharTableWidget(state, this);
+    table_ = new CharTableWidget(w.characterTable, this);
     table_->move(44, 40);
     connect(table_, &CharTableWidget::cellClicked, this,
             [this](int cell) { handle([&] { program_.cellClicked(cell); }); });
@@ -280,6 +279,7 @@ void MainWindowView::handle(const std::function<void()>& event) {
 }
 
 void MainWindowView::render() {
+    shown_ = presentMainWindow(program_.editor);
     for (auto& [widget, control] : bindings_) {
         const QSignalBlocker blocker(widget);
         const QString text = toQt(control->text);

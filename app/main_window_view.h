@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "editor/main_window_presenter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -56,6 +57,8 @@ class MainWindowView : public QWidget {
     Program& program_;
     CharTableWidget* table_ = nullptr;
     EditGridWidget* grid_ = nullptr;
+    // What the controls show, as the presenter last derived it.
+    MainWindowControls shown_;
     std::vector<std::pair<QWidget*, const Control*>> bindings_;
     bool closing_ = false;
 };

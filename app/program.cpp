@@ -14,7 +14,6 @@ namespace tsl {
 
 Program::Program(Build build, Platform& platform_) : platform(platform_) {
     editor.build = build;
-    buildMainWindow(editor);
 }
 
 void Program::load() {
@@ -51,12 +50,11 @@ void Program::boxMouseMove(int box, int keyState) {
 }
 
 void Program::negativeFontBoxChanged(bool checked) {
-    editor.window.negativeFontBox.checked = checked;
+    editor.output.negative = checked;
     toggleNegativeFont(editor);
 }
 void Program::partialRangeBoxChanged(bool checked) {
-    editor.window.partialRangeBox.checked = checked;
-    togglePartialRange(editor);
+    editor.output.partialRange = checked;
 }
 void Program::firstCodeFieldDoubleClicked() {
     fillRangeFirst(editor);
@@ -65,16 +63,16 @@ void Program::lastCodeFieldDoubleClicked() {
     fillRangeLast(editor);
 }
 void Program::lineFormatChanged(const std::string& text) {
-    editor.window.lineFormat.text = text;
+    editor.output.lineFormat = text;
 }
 void Program::numberNotationChanged(const std::string& text) {
-    editor.window.numberNotation.text = text;
+    editor.output.numberNotation = text;
 }
 void Program::firstCodeChanged(const std::string& text) {
-    editor.window.firstCodeField.text = text;
+    editor.output.firstCode = text;
 }
 void Program::lastCodeChanged(const std::string& text) {
-    editor.window.lastCodeField.text = text;
+    editor.output.lastCode = text;
 }
 
 bool Program::closeRequested(CloseReason reason) {

@@ -1,5 +1,7 @@
 #include "editor/character_table.h"
 
+#include <algorithm>
+
 #include "editor/cell_look.h"
 #include "editor/edit_grid.h"
 
@@ -8,26 +10,17 @@ namespace tsl {
 namespace {
 
 void copySourceIntoSelected(EditorState& state) {
-    const int bytes = state.font.bytesPerChar;
-    state.charOffset = state.selected * bytes;
+    state.charOffset = state.selected * state.font.bytesPerChar;
     takeRollbackCopy(state);
-    const int sourceOffset = *state.copySource * bytes;
-    for (int n = 0; n < bytes; ++n) {
-        state.fontImage[state.charOffset + n] = state.fontImage[sourceOffset + n];
-    }
-    setChangedMark(state, state.window.characterTable[state.selected]);
-    state.unsavedChanges = true;
-    state.selectedChanged = true;
+    const std::span<const std::uint8_t> source = characterBytes(state, *state.copySource);
+    std::copy(source.begin(), source.end(), selectedBytes(state).begin());
+    markSelectedChanged(state);
     state.imageCleared = false;
     drawSelectedGlyph(state);
-    state.window.characterTable[*state.copySource].background = kWhite;
-    state.window.characterTable[state.selected].background = kRed;
     state.copySource.reset();
 }
 
 void selectPlainly(EditorState& state) {
-    state.window.characterTable[state.previousSelected].background = kWhite;
-    state.window.characterTable[state.selected].background = kRed;
     state.charOffset = state.selected * state.font.bytesPerChar;
     takeRollbackCopy(state);
     drawSelectedGlyph(state);
@@ -37,16 +30,14 @@ void selectPlainly(EditorState& state) {
 }  // namespace
 
 void takeRollbackCopy(EditorState& state) {
-    for (int n = 0; n < state.font.bytesPerChar; ++n) {
-        state.rollbackGlyph[n] = state.fontImage[state.charOffset + n];
-    }
+    const std::span<const std::uint8_t> glyph = selectedBytes(state);
+    std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
     state.rollbackScan = state.font.scanMode;
 }
 
 void selectCharacter(EditorState& state, int cell) {
     // Our cells never show a text caret, so there is none to hide.
-    if (state.window.characterTable[cell].locked) return;
-    state.previousSelected = state.selected;
+    if (tableLocked(state)) return;
     state.selected = cell;
     if (state.copySource) {
         if (state.selected != *state.copySource) {
@@ -54,20 +45,16 @@ void selectCharacter(EditorState& state, int cell) {
             return;
         }
         // A click on the source itself cancels the copy and selects it again.
-        state.window.characterTable[state.selected].background = kRed;
         state.copySource.reset();
-        state.previousSelected = state.selected;
     }
     selectPlainly(state);
 }
 
 void markCopySource(EditorState& state, int cell) {
-    if (state.window.characterTable[cell].locked) return;
-    state.previousSelected = state.selected;
+    if (tableLocked(state)) return;
     state.selected = cell;
     state.copySource = cell;
-    state.window.characterTable[state.previousSelected].background = kWhite;
-    state.window.characterTable[state.selected].background = kBlue;
+    state.copySourceHighlighted = true;
 }
 
 }  // namespace tsl

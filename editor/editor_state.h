@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "editor/control.h"
@@ -25,50 +26,51 @@ struct EditGrid {
 // every table cell and never marks cells with the bullet.
 enum class Build { Tsl252, Tsl250 };
 
-// The buttons of the main window, one per command.
-struct CommandButtons {
-    Control createFont, importFont;
-    Control erase, clearFont, saveFont;
-    Control shiftUp, shiftDown, shiftLeft, shiftRight;
-    Control convertScan, rollback;
+// How far the main window has come: before any font, the parameters of one
+// accepted, a font open for editing.
+enum class WindowStage { NoFont, ParametersChosen, FontOpen };
+
+// What the table shows of a character besides the selection.
+struct CharacterMarks {
+    // Changed since the font was last created, cleared, saved or imported.
+    bool changed = false;
+    // A blank-range character that holds a drawing.
+    bool bullet = false;
 };
 
-// The controls of the main window.
-struct MainWindowControls {
-    std::array<Control, kCharacterCount> characterTable{};
-    Control tableTitle, gridTitle, fontLabel;
-    std::array<Control, 16> columnHeadings{};
-    std::array<Control, 14> rowHeadings{};  // 20h..F0h
-    CommandButtons commands;
-    Control negativeFontBox, partialRangeBox;
-    Control rangeLabel, rangeFromLabel, rangeToLabel;
-    Control outputTitle, numberNotationLabel, lineFormatLabel;
-    Control lineFormat, numberNotation, firstCodeField, lastCodeField;
-    // The frame of the output group.
-    Control outputFrame;
-    Control logo;
+// What the user set in the output group; the save reads it.
+struct OutputSettings {
+    bool negative = false;
+    bool partialRange = false;
+    std::string lineFormat = "Data code";
+    std::string numberNotation = "&hNN";
+    std::string firstCode = "32";
+    std::string lastCode = "255";
 };
 
-// Program-wide state of the editor and the main window.
+// Program-wide state of the editor: the font and the editing session.
 struct EditorState {
     Build build = Build::Tsl252;
 
     FontImage fontImage{};
     FontParameters font;
     EditGrid grid;
-    MainWindowControls window;
+    WindowStage stage = WindowStage::NoFont;
+    std::array<CharacterMarks, kCharacterCount> marks{};
+    OutputSettings output;
 
     int selected = 0;
-    int previousSelected = 0;
     // The selection an import or a scan conversion puts back.
     int selectionToRestore = 0;
     // The cell a double-click marked; the next click elsewhere copies it there.
     std::optional<int> copySource;
+    // The copy source shows blue until a command repaints the table; the copy
+    // stays pending all the same.
+    bool copySourceHighlighted = false;
     bool unsavedChanges = false;
     // The selected character changed since it was selected: a rollback has work to do.
     bool selectedChanged = false;
 
-    int tableFontSize = 0;
     int charOffset = 0;
     bool imageCleared = false;
     std::array<std::uint8_t, 72> rollbackGlyph{};
@@ -78,6 +80,25 @@ struct EditorState {
 
     bool paramsKnown = false;
 };
+
+// The bytes of one character in the image.
+inline std::span<std::uint8_t> characterBytes(EditorState& state, int character) {
+    const auto count = static_cast<std::size_t>(state.font.bytesPerChar);
+    return std::span(state.fontImage).subspan(static_cast<std::size_t>(character) * count, count);
+}
+
+// The bytes of the character the commands work on: the selected one, or the one
+// a scan conversion is re-encoding.
+inline std::span<std::uint8_t> selectedBytes(EditorState& state) {
+    return std::span(state.fontImage)
+        .subspan(static_cast<std::size_t>(state.charOffset),
+                 static_cast<std::size_t>(state.font.bytesPerChar));
+}
+
+// Clicks on the table do nothing until a font is open.
+inline bool tableLocked(const EditorState& state) {
+    return state.stage != WindowStage::FontOpen;
+}
 
 // Cells 95..159 (codes 7Fh..BFh) show no character of their own.
 inline constexpr int kBlankRangeFirst = 95;

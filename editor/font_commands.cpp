@@ -1,69 +1,70 @@
 #include "editor/font_commands.h"
 
+#include <algorithm>
+
 #include "editor/cell_look.h"
 #include "editor/character_table.h"
+#include "editor/confirmation.h"
 #include "editor/edit_grid.h"
 #include "editor/main_window.h"
 
 namespace tsl {
-
-namespace {
-
-// Unticking Check2 by code runs its click handler, which hides the range fields.
-void showEditingCommands(EditorState& state) {
-    MainWindowControls& w = state.window;
-    showCharacterCommands(w);
-    w.partialRangeBox.visible = true;
-    w.partialRangeBox.checked = false;
-    togglePartialRange(state);
-}
-
-}  // namespace
 
 void createNewFont(EditorState& state, Platform& platform,
                    std::unique_ptr<FontParametersDialog>& form2) {
     if (!showFontParameters(form2, state, platform)) return;
 
     const FontParameters& font = state.font;
-    setNormalLookAll(state);
-    setTableLocked(state, false);
-    state.window.fontLabel.visible = false;
+    resetCellLooks(state);
     clearFontImage(state);
     showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
     resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
-    showFontLabel(state);
-    showEditingCommands(state);
-    state.window.characterTable[state.selected].background = kRed;
+    state.stage = WindowStage::FontOpen;
+    state.output.partialRange = false;
     takeRollbackCopy(state);
     state.selectedChanged = false;
     state.imageCleared = false;
 }
 
 void clearFont(EditorState& state, Platform& platform) {
-    const int answer = platform.ask("Данные знакогенератора будут утеряны. Продолжить?",
-                                    Buttons::YesNo, Icon::Exclamation, "Внимание!");
-    if (answer != AnswerYes) return;
+    if (!confirmed(platform, "Данные знакогенератора будут утеряны. Продолжить?")) return;
     const FontParameters& font = state.font;
-    setNormalLookAll(state);
+    resetCellLooks(state);
     clearFontImage(state);
     resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
-    state.window.characterTable[state.selected].background = kRed;
 }
 
-void toggleNegativeFont(EditorState& state) {
-    state.font.positiveFont = !state.window.negativeFontBox.checked;
+void markFontSaved(EditorState& state) {
+    state.unsavedChanges = false;
+    resetCellLooks(state);
+    state.output.partialRange = false;
+    state.output.firstCode = "32";
+    state.output.lastCode = "255";
 }
 
-void setNegativeFontBox(EditorState& state, bool ticked) {
-    if (state.window.negativeFontBox.checked == ticked) return;
-    state.window.negativeFontBox.checked = ticked;
-    toggleNegativeFont(state);
+namespace {
+
+void markDrawnBlankCells(EditorState& state) {
+    for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) {
+        const auto glyph = characterBytes(state, cell);
+        if (std::any_of(glyph.begin(), glyph.end(), [](std::uint8_t b) { return b != 0; })) {
+            setBulletMark(state, cell);
+        }
+    }
 }
 
-void showFontLabel(EditorState& state) {
-    const FontParameters& font = state.font;
-    state.window.fontLabel.text = fontLabelCaption(font.cellWidth, font.cellHeight, font.scanMode);
-    state.window.fontLabel.visible = true;
+}  // namespace
+
+void showImportedFont(EditorState& state) {
+    state.imageCleared = false;
+    state.stage = WindowStage::FontOpen;
+    markDrawnBlankCells(state);
+    state.selected = 0;
+    state.unsavedChanges = false;
+    state.charOffset = 0;
+    takeRollbackCopy(state);
+    drawSelectedGlyph(state);
+    state.selectedChanged = false;
 }
 
 }  // namespace tsl

@@ -1,7 +1,6 @@
 #include "editor/font_parameters_dialog.h"
 
-#include "editor/font_commands.h"
-#include "editor/main_window.h"
+#include "editor/negative_font.h"
 #include "editor/scan_illustration.h"
 
 namespace tsl {
@@ -102,22 +101,13 @@ void FontParametersDialog::acceptFontParameters() {
     editor_.paramsKnown = true;
     font.positiveFont = !negative_;
     setNegativeFontBox(editor_, form_.negativeBox.checked);
-    showMainWindowControls();
+    if (editor_.stage == WindowStage::NoFont) editor_.stage = WindowStage::ParametersChosen;
     editor_.charOffset = 0;
-    editor_.previousSelected = 0;
     editor_.selected = 0;
     font.scanMode = font.chosenScan;
     form_.pointer = Pointer::Normal;
     closed_ = true;
     accepted_ = true;
-}
-
-void FontParametersDialog::showMainWindowControls() {
-    MainWindowControls& w = editor_.window;
-    for (Control* c : {&w.commands.erase, &w.commands.clearFont, &w.commands.saveFont}) {
-        c->visible = true;
-    }
-    showOutputGroup(w);
 }
 
 void FontParametersDialog::cancelFontParameters() {

@@ -53,7 +53,6 @@ class FontParametersDialog : public ModalDialog {
 
   private:
     void openFontParameters();
-    void showMainWindowControls();
 
     EditorState& editor_;
     Platform& platform_;

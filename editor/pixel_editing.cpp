@@ -31,9 +31,7 @@ void togglePixel(EditorState& state, int box) {
     // Our boxes never show a text caret, so there is none to hide.
     if (!state.grid.boxVisible[box]) return;
     setBulletMark(state, state.selected);
-    setChangedMark(state, state.window.characterTable[state.selected]);
-    state.unsavedChanges = true;
-    state.selectedChanged = true;
+    markSelectedChanged(state);
     if (state.grid.pixelState[box]) {
         paperBox(state.grid, box);
     } else {
@@ -53,10 +51,8 @@ void strokePixel(EditorState& state, int box, int keyState) {
     } else {
         return;
     }
-    state.selectedChanged = true;
     updateBit(state, box);
-    setChangedMark(state, state.window.characterTable[state.selected]);
-    state.unsavedChanges = true;
+    markSelectedChanged(state);
 }
 
 }  // namespace tsl

@@ -41,17 +41,15 @@ void reencodeCharacter(EditorState& state, int character, int targetScan) {
     const FontParameters& font = state.font;
     state.charOffset = character * font.bytesPerChar;
     drawSelectedGlyph(state);
-    std::span<std::uint8_t> glyph(state.fontImage.data() + state.charOffset,
-                                  static_cast<std::size_t>(font.bytesPerChar));
+    const std::span<std::uint8_t> glyph = selectedBytes(state);
     std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
     encodeGlyph(state.grid.pixelState, font.cellWidth, font.cellHeight, targetScan, glyph);
 }
 
 void reselectAfterConversion(EditorState& state) {
     state.selected = state.selectionToRestore;
-    state.previousSelected = 0;
-    state.window.characterTable[0].background = kWhite;
-    state.window.characterTable[state.selected].background = kRed;
+    // The table is repainted with the selection red, a pending copy source too.
+    state.copySourceHighlighted = false;
 }
 
 }  // namespace
@@ -71,7 +69,6 @@ void convertScanMode(EditorState& state, Platform& platform) {
     font.scanMode = font.chosenScan;
     state.charOffset = state.selected * font.bytesPerChar;
     drawSelectedGlyph(state);
-    showFontLabel(state);
     platform.ask("Для текущего шрифта установлен \rвид  развертки: " + font.scanName, Buttons::Ok,
                  Icon::Information, "Информация");
 }

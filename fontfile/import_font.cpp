@@ -49,40 +49,6 @@ void giveUp(EditorState& editor, FontFileState& files) {
     drawSelectedGlyph(editor);
 }
 
-void showControlsForFont(EditorState& editor) {
-    MainWindowControls& w = editor.window;
-    editor.imageCleared = false;
-    showCharacterCommands(w);
-    showFontLabel(editor);
-    showOutputGroup(w);
-    w.partialRangeBox.visible = true;
-    togglePartialRange(editor);
-    setTableLocked(editor, false);
-}
-
-void markDrawnBlankCells(EditorState& editor) {
-    const int bytes = editor.font.bytesPerChar;
-    for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) {
-        for (int k = 0; k < bytes; ++k) {
-            if (editor.fontImage[cell * bytes + k] != 0) {
-                setBulletMark(editor, cell);
-                break;
-            }
-        }
-    }
-}
-
-void selectFirstCharacter(EditorState& editor) {
-    editor.previousSelected = 0;
-    editor.selected = 0;
-    editor.unsavedChanges = false;
-    editor.window.characterTable[0].background = kRed;
-    editor.charOffset = 0;
-    takeRollbackCopy(editor);
-    drawSelectedGlyph(editor);
-    editor.selectedChanged = false;
-}
-
 }  // namespace
 
 LoadKind loadKindOf(int importState, int charsetVerdict) {
@@ -161,17 +127,12 @@ void importFont(EditorState& editor, FontFileState& files,
     showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
 
     platform.files().closeAll();
-    for (Control& cell : editor.window.characterTable) {
-        setNormalLook(editor, cell);
-        cell.locked = true;
-    }
+    resetCellLooks(editor);
     editor.charOffset = 0;
     paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
     loadImportedBytes(editor, files, kind);
 
-    showControlsForFont(editor);
-    markDrawnBlankCells(editor);
-    selectFirstCharacter(editor);
+    showImportedFont(editor);
 }
 
 }  // namespace tsl

@@ -66,11 +66,11 @@ std::optional<OutputRange> outputRange(std::string_view firstText, std::string_v
 }
 
 void fillRangeFirst(EditorState& state) {
-    state.window.firstCodeField.text = std::to_string(state.selected + kFirstCode);
+    state.output.firstCode = std::to_string(state.selected + kFirstCode);
 }
 
 void fillRangeLast(EditorState& state) {
-    state.window.lastCodeField.text = std::to_string(state.selected + kFirstCode);
+    state.output.lastCode = std::to_string(state.selected + kFirstCode);
 }
 
 }  // namespace tsl

@@ -31,7 +31,10 @@ class Importer : public SilentPlatform {
         return pick == 0 ? AnswerYes : pick == 1 ? AnswerNo : AnswerCancel;
     }
     std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return path; }
-    void showModal(FontParametersDialog& dialog) override { dialog.cancelFontParameters(); }
+    void showModal(ModalDialog& dialog) override {
+        if (auto* parameters = dynamic_cast<FontParametersDialog*>(&dialog))
+            parameters->cancelFontParameters();
+    }
     std::string programFolder() override { return TESSALINE_PROGRAM_FOLDER; }
 };
 
@@ -65,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FontFileState files;
     editor = EditorState{};
     files = FontFileState{};
-    buildMainWindow(editor);
     initMainWindow(editor, platform);
     const FontImage before = editor.fontImage;
     std::unique_ptr<FontParametersDialog> form2;
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(editor.font.scanMode == NoFont && editor.fontImage == before);
     } else {
         require(recognisable(editor.font));
-        require(editor.nosave == 0 && editor.simb == 0);
+        require(!editor.unsavedChanges && editor.selected == 0);
     }
     return 0;
 }

@@ -39,7 +39,6 @@ TEST_F(CharacterTable, ClickSelectsTakesRollbackCopyAndDraws) {
     f.state.selectedChanged = true;
     selectCharacter(f.state, kA);
     EXPECT_EQ(f.state.selected, kA);
-    EXPECT_EQ(f.state.previousSelected, 0);
     EXPECT_EQ(f.cell(0).background, kWhite);
     EXPECT_EQ(f.cell(kA).background, kRed);
     EXPECT_EQ(f.state.charOffset, kA * 8);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/glyph_shift.h"
+#include "editor/main_window_presenter.h"
 #include "editor/scan_conversion.h"
 #include "editor/scan_dialog.h"
 #include "support/editor_fixture.h"
@@ -21,8 +22,8 @@ struct Snapshot {
     FontImage image;
     EditGrid grid;
     Control cell;
-    int unsavedChanges;
-    int selectedChanged;
+    bool unsavedChanges;
+    bool selectedChanged;
     bool operator==(const Snapshot& other) const {
         return image == other.image && grid.pixelState == other.grid.pixelState &&
                grid.boxColor == other.grid.boxColor && cell.text == other.cell.text &&
@@ -44,14 +45,14 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
         for (int n : {0, 5, 17, 30})
             state.fontImage[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
         if (inBlankRange(character) && state.build == Build::Tsl252)
-            state.window.characterTable[character].text = kBulletMark;
+            state.marks[character].bullet = true;
         selectCharacterAsTableDoes(state, character);
     }
     Snapshot snapshot() const {
-        return {state.fontImage, state.grid, state.window.characterTable[state.selected],
+        return {state.fontImage, state.grid, presentCell(state, state.selected),
                 state.unsavedChanges, state.selectedChanged};
     }
-    Control& selectedCell() { return state.window.characterTable[state.selected]; }
+    Control selectedCell() const { return presentCell(state, state.selected); }
 
     ScriptedPlatform platform;
     EditorState state;
@@ -154,7 +155,7 @@ TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
     selectCharacterAsTableDoes(state, 120);
     // A pixel click in the grid: the bit, the bullet and the flags.
     state.fontImage[120 * 32] = 0x01;
-    if (state.build == Build::Tsl252) state.window.characterTable[120].text = kBulletMark;
+    if (state.build == Build::Tsl252) state.marks[120].bullet = true;
     const std::string text = selectedCell().text;
     state.unsavedChanges = state.selectedChanged = true;
     platform.answer(AnswerYes);
@@ -192,7 +193,7 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
                 s.fontImage.data() + s.charOffset, static_cast<std::size_t>(c.format.bytesPerChar));
             EXPECT_EQ(pictureOf(glyph, c.format, target), picture)
                 << describe(c) << " to " << target;
-            EXPECT_EQ(s.window.characterTable[150].text,
+            EXPECT_EQ(presentMainWindow(s).characterTable[150].text,
                       s.build == Build::Tsl252 ? kBulletMark : cellCharacterText(150));
         }
     }

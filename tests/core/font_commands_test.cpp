@@ -6,6 +6,7 @@
 
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
+#include "editor/main_window_presenter.h"
 #include "editor/pixel_editing.h"
 #include "support/editor_fixture.h"
 
@@ -21,11 +22,12 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     f.state.fontImage[5000] = 0x77;
     f.create("16 x 24", Horizontal1);
     const EditorState& s = f.state;
+    const MainWindowControls w = presentMainWindow(s);
     EXPECT_EQ(f.platform.parametersShown, 1);
     EXPECT_EQ(f.form2, nullptr);
     EXPECT_EQ(s.font.scanMode, Horizontal1);
-    EXPECT_EQ(s.window.fontLabel.text, "Шрифт 16 x 24 горизонтальный 1");
-    EXPECT_TRUE(s.window.fontLabel.visible);
+    EXPECT_EQ(w.fontLabel.text, "Шрифт 16 x 24 горизонтальный 1");
+    EXPECT_TRUE(w.fontLabel.visible);
     EXPECT_EQ(countVisible(s.grid), 16 * 24);
     EXPECT_TRUE(s.grid.boxVisible[boxIndex(23, 15)]);
     EXPECT_FALSE(s.grid.boxVisible[boxIndex(0, 16)]);
@@ -33,17 +35,15 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EXPECT_EQ(s.grid.boxColor[boxIndex(0, 14)], kYellow);
     EXPECT_EQ(s.grid.boxColor[boxIndex(22, 0)], kYellow);
     EXPECT_EQ(s.fontImage[5000], 0);
-    EXPECT_EQ(s.window.characterTable[0].background, kRed);
+    EXPECT_EQ(w.characterTable[0].background, kRed);
     for (int cell = 1; cell < kCharacterCount; ++cell) {
-        ASSERT_EQ(s.window.characterTable[cell].background, kWhite) << cell;
-        ASSERT_FALSE(s.window.characterTable[cell].locked) << cell;
+        ASSERT_EQ(w.characterTable[cell].background, kWhite) << cell;
+        ASSERT_FALSE(w.characterTable[cell].locked) << cell;
     }
-    for (int cell = 95; cell <= 159; ++cell)
-        ASSERT_EQ(s.window.characterTable[cell].text, "") << cell;
-    for (const Control* command : characterCommands(s.window.commands))
-        EXPECT_TRUE(command->visible);
-    EXPECT_TRUE(s.window.partialRangeBox.visible);
-    EXPECT_FALSE(s.window.partialRangeBox.checked);
+    for (int cell = 95; cell <= 159; ++cell) ASSERT_EQ(w.characterTable[cell].text, "") << cell;
+    for (const Control* command : characterCommands(w.commands)) EXPECT_TRUE(command->visible);
+    EXPECT_TRUE(w.partialRangeBox.visible);
+    EXPECT_FALSE(w.partialRangeBox.checked);
     EXPECT_EQ(s.selected, 0);
     EXPECT_FALSE(s.selectedChanged);
     EXPECT_EQ(s.rollbackScan, Horizontal1);
@@ -54,7 +54,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
 TEST(CreateNewFont, VerticalScanLabelsKeepTheirBlanks) {
     EditorFixture f;
     f.create("6 x 8", Vertical2);
-    EXPECT_EQ(f.state.window.fontLabel.text, "Шрифт 6 x 8 вертикальный 2 ");
+    EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 6 x 8 вертикальный 2 ");
     EXPECT_EQ(countVisible(f.state.grid), 48);
 }
 
@@ -68,12 +68,12 @@ TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
     f.create("24 x 24", Horizontal2, true);
     EXPECT_EQ(f.state.fontImage[100 * 8], 0);
     EXPECT_EQ(f.state.fontImage[33 * 8], 0);
-    EXPECT_EQ(f.state.window.characterTable[100].text, "");
-    for (const Control& cell : f.state.window.characterTable) ASSERT_FALSE(cell.bold);
-    EXPECT_EQ(f.state.window.characterTable[33].background, kWhite);
-    EXPECT_EQ(f.state.window.characterTable[0].background, kRed);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, "");
+    for (const Control& cell : presentMainWindow(f.state).characterTable) ASSERT_FALSE(cell.bold);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[33].background, kWhite);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[0].background, kRed);
     EXPECT_FALSE(f.state.font.positiveFont);
-    EXPECT_TRUE(f.state.window.negativeFontBox.checked);
+    EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     f.platform.answer(AnswerNo);
     EXPECT_TRUE(confirmMainWindowClose(f.state, f.platform, CloseReason::User));
 }
@@ -95,14 +95,14 @@ TEST(CreateNewFont, CancelledChangesNothing) {
     EXPECT_EQ(f.state.font.cellWidth, 16);
     EXPECT_EQ(f.state.font.scanMode, Horizontal1);
     EXPECT_TRUE(f.state.font.positiveFont);
-    EXPECT_FALSE(f.state.window.negativeFontBox.checked);
+    EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
     EXPECT_EQ(f.state.grid.boxVisible, before.grid.boxVisible);
-    EXPECT_EQ(f.state.window.fontLabel.text, before.window.fontLabel.text);
+    EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, presentMainWindow(before).fontLabel.text);
     EXPECT_EQ(f.state.selected, 100);
-    EXPECT_EQ(f.state.window.characterTable[100].text, kBulletMark);
-    EXPECT_TRUE(f.state.window.characterTable[100].bold);
-    EXPECT_EQ(f.state.window.characterTable[100].background, kRed);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, kBulletMark);
+    EXPECT_TRUE(presentMainWindow(f.state).characterTable[100].bold);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[100].background, kRed);
 }
 
 TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
@@ -124,13 +124,13 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     EXPECT_EQ(f.platform.asked[0].icon, Icon::Exclamation);
     for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(f.state.fontImage[i], 0) << i;
     EXPECT_EQ(f.state.selected, 65);
-    EXPECT_EQ(f.state.window.characterTable[65].background, kRed);
-    EXPECT_FALSE(f.state.window.characterTable[65].bold);
-    EXPECT_EQ(f.state.window.characterTable[100].text, "");
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[65].background, kRed);
+    EXPECT_FALSE(presentMainWindow(f.state).characterTable[65].bold);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, "");
     EXPECT_EQ(f.state.grid.boxColor[boxIndex(3, 3)], kWhite);
     EXPECT_EQ(f.state.grid.boxColor[boxIndex(15, 3)], kYellow);
     EXPECT_EQ(countVisible(f.state.grid), 12 * 16);
-    EXPECT_EQ(f.state.window.fontLabel.text, "Шрифт 12 x 16 вертикальный 2 ");
+    EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 12 x 16 вертикальный 2 ");
     EXPECT_EQ(f.state.font.scanMode, Vertical2);
     EXPECT_EQ(f.state.rollbackGlyph, rollback);
     EXPECT_TRUE(f.state.selectedChanged);
@@ -146,7 +146,7 @@ TEST(ClearFont, AnsweredNoChangesNothing) {
     f.platform.answer(AnswerNo);
     clearFont(f.state, f.platform);
     EXPECT_EQ(f.state.fontImage, before.fontImage);
-    EXPECT_TRUE(f.state.window.characterTable[0].bold);
+    EXPECT_TRUE(presentMainWindow(f.state).characterTable[0].bold);
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
 }
 
@@ -154,13 +154,13 @@ TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
     EditorFixture f;
     f.create("8 x 8", Vertical1);
     const EditorState before = f.state;
-    f.state.window.negativeFontBox.checked = true;
+    f.state.output.negative = true;
     toggleNegativeFont(f.state);
     EXPECT_FALSE(f.state.font.positiveFont);
     EXPECT_FALSE(f.state.unsavedChanges);
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
     EXPECT_EQ(f.state.fontImage, before.fontImage);
-    f.state.window.negativeFontBox.checked = false;
+    f.state.output.negative = false;
     toggleNegativeFont(f.state);
     EXPECT_TRUE(f.state.font.positiveFont);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 
 namespace tsl {
@@ -73,12 +74,12 @@ TEST(FontParametersDialog, FormatChoiceResetsTheScanAndKeepsTheTick) {
     EXPECT_TRUE(dialog.controls().negativeBox.checked);
     dialog.acceptFontParameters();
     EXPECT_FALSE(f.state.font.positiveFont);
-    EXPECT_TRUE(f.state.window.negativeFontBox.checked);
+    EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
 }
 
 TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     EditorFixture f;
-    f.state.selected = f.state.previousSelected = 40;
+    f.state.selected = 40;
     f.state.charOffset = 320;
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "8 x 8");
@@ -92,11 +93,10 @@ TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     EXPECT_EQ(font.formatText, "8 x 8");
     EXPECT_TRUE(font.positiveFont);
     EXPECT_TRUE(f.state.paramsKnown);
-    EXPECT_FALSE(f.state.window.negativeFontBox.checked);
+    EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(f.state.selected, 0);
-    EXPECT_EQ(f.state.previousSelected, 0);
     EXPECT_EQ(f.state.charOffset, 0);
-    const MainWindowControls& w = f.state.window;
+    const MainWindowControls w = presentMainWindow(f.state);
     for (const Control* c : {&w.commands.erase, &w.commands.clearFont, &w.commands.saveFont}) {
         EXPECT_TRUE(c->visible);
     }
@@ -161,7 +161,7 @@ TEST(FontParametersDialog, CancelLeavesEveryParameter) {
     EXPECT_EQ(font.formatText, before.formatText);
     EXPECT_EQ(font.positiveFont, before.positiveFont);
     EXPECT_EQ(font.scanMode, Horizontal2);
-    EXPECT_TRUE(f.state.window.negativeFontBox.checked);
+    EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(font.chosenScan, Vertical2);  // the last option selected
     EXPECT_EQ(font.scanName, "Вертикальная 2");
 }

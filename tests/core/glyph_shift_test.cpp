@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "support/glyph_pictures.h"
 #include "support/scripted_platform.h"
@@ -195,7 +196,7 @@ TEST(ShiftKnownBytes, GiveTheBytesOfTheLayout) {
 class ShiftCommand : public ::testing::Test {
   protected:
     void SetUp() override { makeFont(state, platform, "8 x 8", Vertical1); }
-    Control& cell(int n) { return state.window.characterTable[n]; }
+    Control& cell(int n) { return presentMainWindow(state).characterTable[n]; }
     ScriptedPlatform platform;
     EditorState state;
 };
@@ -210,7 +211,7 @@ TEST_F(ShiftCommand, InkOnTheEdgeChangesNothingAtAll) {
     EXPECT_FALSE(state.unsavedChanges);
     EXPECT_FALSE(state.selectedChanged);
     EXPECT_FALSE(cell(40).bold);
-    EXPECT_EQ(cell(40).fontSize, state.tableFontSize);
+    EXPECT_EQ(cell(40).fontSize, 10);
     EXPECT_EQ(state.grid.boxColor, grid.boxColor);
     EXPECT_TRUE(platform.asked.empty());
 }
@@ -227,7 +228,7 @@ TEST_F(ShiftCommand, MovesMarksAndRedrawsTheGrid) {
     EXPECT_EQ(state.grid.boxColor[boxIndex(1, 1)], kBlue);
     EXPECT_EQ(state.grid.boxColor[boxIndex(0, 0)], kWhite);
     EXPECT_TRUE(cell(40).bold);
-    EXPECT_EQ(cell(40).fontSize, state.tableFontSize + 2);
+    EXPECT_EQ(cell(40).fontSize, 12);
     EXPECT_EQ(cell(40).background, kRed);
     EXPECT_TRUE(state.unsavedChanges);
     EXPECT_TRUE(state.selectedChanged);
@@ -235,7 +236,7 @@ TEST_F(ShiftCommand, MovesMarksAndRedrawsTheGrid) {
 
 TEST_F(ShiftCommand, AnEmptyCharacterStillCountsAsChanged) {
     selectCharacterAsTableDoes(state, 120);
-    cell(120).text = kBulletMark;
+    state.marks[120].bullet = true;
     for (ShiftDirection d : kDirections) shiftGlyph(state, d);
     for (int n = 0; n < 8; ++n) EXPECT_EQ(state.fontImage[8 * 120 + n], 0);
     EXPECT_TRUE(cell(120).bold);

@@ -12,6 +12,7 @@
 #include "editor/erase_and_rollback.h"
 #include "editor/font_commands.h"
 #include "editor/main_window.h"
+#include "editor/main_window_presenter.h"
 #include "editor/pixel_editing.h"
 #include "fontfile/import_font.h"
 #include "fontfile/recognition_report.h"
@@ -30,7 +31,6 @@ const std::string kModelFolder = std::string(TESSALINE_BIN_DIR) + "/Model";
 struct ImportFixture {
     ImportFixture() {
         platform.programDir = TESSALINE_BIN_DIR;
-        buildMainWindow(editor);
         initMainWindow(editor, platform);
     }
 
@@ -98,12 +98,12 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_EQ(f.files.importState, ImportReplace);
     EXPECT_EQ(f.editor.font.scanMode, Vertical1);
     EXPECT_EQ(f.editor.font.bytesPerChar, 8);
-    EXPECT_FALSE(f.editor.window.characterTable[0].locked);
-    EXPECT_EQ(f.editor.window.characterTable[0].background, kRed);
-    EXPECT_EQ(f.editor.window.characterTable[1].background, kWhite);
-    EXPECT_EQ(f.editor.window.fontLabel.text, "Шрифт 8 x 8 вертикальный 1  ");
-    EXPECT_TRUE(f.editor.window.commands.saveFont.visible);
-    EXPECT_TRUE(f.editor.window.commands.rollback.visible);
+    EXPECT_FALSE(presentMainWindow(f.editor).characterTable[0].locked);
+    EXPECT_EQ(presentMainWindow(f.editor).characterTable[0].background, kRed);
+    EXPECT_EQ(presentMainWindow(f.editor).characterTable[1].background, kWhite);
+    EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 вертикальный 1  ");
+    EXPECT_TRUE(presentMainWindow(f.editor).commands.saveFont.visible);
+    EXPECT_TRUE(presentMainWindow(f.editor).commands.rollback.visible);
     EXPECT_FALSE(f.editor.unsavedChanges);
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
@@ -119,7 +119,7 @@ TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     EXPECT_NE(f.lastAsked().text.find("- вид:             негатив"), std::string::npos);
     EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_TRUE(f.editor.window.negativeFontBox.checked);
+    EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 24"), Horizontal1);
     EXPECT_TRUE(
@@ -144,7 +144,7 @@ TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::LatinOnly, "latin.fnt");
     const FontImage latin = f.editor.fontImage;
-    f.editor.window.characterTable[100].text = kBulletMark;
+    f.editor.marks[100].bullet = true;
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::CyrillicOnly, "cyrillic.fnt");
     EXPECT_EQ(f.files.importState, ImportOverlay);
@@ -153,7 +153,7 @@ TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical1);
     EXPECT_TRUE(std::equal(cyrillic.begin() + 160 * 32, cyrillic.begin() + 224 * 32,
                            f.editor.fontImage.begin() + 160 * 32));
-    EXPECT_EQ(f.editor.window.characterTable[100].text, kBulletMark);
+    EXPECT_EQ(presentMainWindow(f.editor).characterTable[100].text, kBulletMark);
 }
 
 TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
@@ -177,7 +177,7 @@ TEST(ImportFont, SyntaxErrorShowsOnlyTheParsersMessage) {
     ASSERT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.lastAsked().text, "Нераспознанный синтаксис данных.Загрузка файла прекращена.");
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_TRUE(f.editor.window.characterTable[0].locked);
+    EXPECT_TRUE(presentMainWindow(f.editor).characterTable[0].locked);
 }
 
 TEST(ImportFont, MissingModelFolderKeepsTheFont) {
@@ -206,7 +206,7 @@ TEST(ImportFont, CancelInTheFileDialogChangesNothing) {
     f.platform.openPaths.push_back(std::nullopt);
     importFont(f.editor, f.files, f.form2, f.platform);
     EXPECT_TRUE(f.platform.asked.empty());
-    EXPECT_TRUE(f.editor.window.characterTable[0].locked);
+    EXPECT_TRUE(presentMainWindow(f.editor).characterTable[0].locked);
     ASSERT_EQ(f.platform.openRequests.size(), 1u);
     const FileDialogRequest& request = f.platform.openRequests[0];
     EXPECT_EQ(request.title, "Загрузить файл знакогенератора");
@@ -254,8 +254,8 @@ TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
     EXPECT_EQ(f.platform.parametersShown, 1);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
     EXPECT_EQ(f.editor.fontImage[5], 0x18);
-    EXPECT_EQ(f.editor.window.fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
-    EXPECT_FALSE(f.editor.window.characterTable[7].locked);
+    EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
+    EXPECT_FALSE(presentMainWindow(f.editor).characterTable[7].locked);
     // The dialog stays, hidden, with the loaded font's scan for its next showing.
     ASSERT_NE(f.form2, nullptr);
     EXPECT_TRUE(f.form2->controls().scanOptions[Horizontal1].checked);
@@ -269,7 +269,7 @@ TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     EXPECT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.files.importState, ImportReplace);
     EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_TRUE(f.editor.window.negativeFontBox.checked);
+    EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
     EXPECT_TRUE(f.form2->controls().negativeBox.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     for (int i = 0; i < 224 * 8; ++i)
@@ -298,7 +298,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     EXPECT_EQ(f.editor.font.scanMode, Horizontal2);
     EXPECT_FALSE(f.editor.font.positiveFont);
     EXPECT_EQ(f.editor.selected, 40);
-    EXPECT_EQ(f.editor.window.characterTable[40].background, kRed);
+    EXPECT_EQ(presentMainWindow(f.editor).characterTable[40].background, kRed);
     EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
     EXPECT_EQ(f.editor.grid.boxVisible, grid.boxVisible);
     EXPECT_TRUE(f.editor.unsavedChanges);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/cell_look.h"
+#include "editor/main_window_presenter.h"
 #include "support/scripted_platform.h"
 
 namespace tsl {
@@ -11,7 +12,6 @@ namespace {
 EditorState startedEditor(Build build, ScriptedPlatform& platform) {
     EditorState state;
     state.build = build;
-    buildMainWindow(state);
     initMainWindow(state, platform);
     return state;
 }
@@ -19,7 +19,7 @@ EditorState startedEditor(Build build, ScriptedPlatform& platform) {
 TEST(StartUp, TableTextsLooksAndLocks) {
     ScriptedPlatform platform;
     const EditorState state = startedEditor(Build::Tsl252, platform);
-    const auto& cells = state.window.characterTable;
+    const auto& cells = presentMainWindow(state).characterTable;
     EXPECT_EQ(cells[0].text, " ");
     EXPECT_EQ(cells[33].text, "A");
     EXPECT_EQ(cells[94].text, "~");
@@ -37,17 +37,17 @@ TEST(StartUp, TableTextsLooksAndLocks) {
 TEST(StartUp, EarlierBuildShowsEveryCharacter) {
     ScriptedPlatform platform;
     const EditorState state = startedEditor(Build::Tsl250, platform);
-    EXPECT_EQ(state.window.characterTable[95].text, "\x7F");
-    EXPECT_EQ(state.window.characterTable[149 - 32].text,
+    EXPECT_EQ(presentMainWindow(state).characterTable[95].text, "\x7F");
+    EXPECT_EQ(presentMainWindow(state).characterTable[149 - 32].text,
               kBulletMark);  // code 149 is the bullet itself
-    EXPECT_EQ(state.window.characterTable[0xA8 - 32].text, "Ё");
-    EXPECT_EQ(state.window.characterTable[160].text, "А");
+    EXPECT_EQ(presentMainWindow(state).characterTable[0xA8 - 32].text, "Ё");
+    EXPECT_EQ(presentMainWindow(state).characterTable[160].text, "А");
 }
 
 TEST(StartUp, OnlyCreateAndImportShown) {
     ScriptedPlatform platform;
     const EditorState state = startedEditor(Build::Tsl252, platform);
-    const MainWindowControls& w = state.window;
+    const MainWindowControls w = presentMainWindow(state);
     EXPECT_TRUE(w.commands.createFont.visible);
     EXPECT_TRUE(w.commands.importFont.visible);
     for (const Control* command : characterCommands(w.commands)) EXPECT_FALSE(command->visible);
@@ -77,17 +77,18 @@ TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
     state.font.cellWidth = 16;
     state.fontImage.fill(0x5A);
     state.grid.pixelState.fill(true);
-    state.window.characterTable[100].text = kBulletMark;
-    state.window.characterTable[33].bold = true;
-    state.window.characterTable[33].locked = false;
+    state.marks[100].bullet = true;
+    state.marks[33].changed = true;
+    state.stage = WindowStage::FontOpen;
     state.imageCleared = false;
     clearFontImage(state);
     for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(state.fontImage[i], 0) << i;
     EXPECT_EQ(state.fontImage[kLargestFontBytes + 1], 0x5A);
-    EXPECT_EQ(state.window.characterTable[100].text, "");
-    EXPECT_EQ(state.window.characterTable[33].text, "A");
-    EXPECT_TRUE(state.window.characterTable[33].bold);
-    EXPECT_FALSE(state.window.characterTable[33].locked);
+    const MainWindowControls shown = presentMainWindow(state);
+    EXPECT_EQ(shown.characterTable[100].text, "");
+    EXPECT_EQ(shown.characterTable[33].text, "A");
+    EXPECT_TRUE(shown.characterTable[33].bold);
+    EXPECT_FALSE(shown.characterTable[33].locked);
     EXPECT_EQ(state.font.scanMode, Horizontal1);
     EXPECT_EQ(state.font.cellWidth, 16);
     EXPECT_TRUE(state.imageCleared);
@@ -98,8 +99,9 @@ TEST(ClearFontImage, EarlierBuildKeepsBlankRangeTexts) {
     ScriptedPlatform platform;
     EditorState state = startedEditor(Build::Tsl250, platform);
     clearFontImage(state);
-    EXPECT_EQ(state.window.characterTable[0xC0 - 32 - 1].text, cellCharacterText(0xBF - 32));
-    EXPECT_EQ(state.window.characterTable[100].text, cellCharacterText(100));
+    EXPECT_EQ(presentMainWindow(state).characterTable[0xC0 - 32 - 1].text,
+              cellCharacterText(0xBF - 32));
+    EXPECT_EQ(presentMainWindow(state).characterTable[100].text, cellCharacterText(100));
 }
 
 TEST(CloseQuestion, AskedOnlyWithUnsavedChanges) {

@@ -14,6 +14,7 @@
 
 #include "editor/cell_look.h"
 #include "editor/main_window.h"
+#include "editor/main_window_presenter.h"
 #include "fontfile/output_range.h"
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
@@ -31,7 +32,6 @@ struct SaveBench {
     FontFileState files;
 
     explicit SaveBench(const char* format = "8 x 8", int scan = Vertical1) {
-        buildMainWindow(editor);
         initMainWindow(editor, platform);
         const CellFormat cell = *cellFormatByText(format);
         editor.font.cellWidth = cell.width;
@@ -39,14 +39,14 @@ struct SaveBench {
         editor.font.bytesPerChar = cell.bytesPerChar;
         editor.font.scanMode = scan;
         editor.font.positiveFont = true;
+        editor.stage = WindowStage::FontOpen;
         platform.programDir = folder.path().string();
     }
 
     void range(const std::string& first, const std::string& last) {
-        editor.window.partialRangeBox.checked = true;
-        togglePartialRange(editor);
-        editor.window.firstCodeField.text = first;
-        editor.window.lastCodeField.text = last;
+        editor.output.partialRange = true;
+        editor.output.firstCode = first;
+        editor.output.lastCode = last;
     }
 
     // Saves under `name` in the folder and returns what the file holds.
@@ -88,9 +88,9 @@ TEST(SaveFont, RefusesAnInvalidRangeBeforeTheDialog) {
         EXPECT_EQ(bench.platform.asked[0].icon, Icon::Exclamation);
         EXPECT_EQ(bench.platform.asked[0].buttons, Buttons::Ok);
         EXPECT_TRUE(bench.platform.saveRequests.empty());
-        EXPECT_TRUE(bench.editor.window.partialRangeBox.checked);
-        EXPECT_EQ(bench.editor.window.firstCodeField.text, first);
-        EXPECT_EQ(bench.editor.window.lastCodeField.text, last);
+        EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
+        EXPECT_EQ(presentMainWindow(bench.editor).firstCodeField.text, first);
+        EXPECT_EQ(presentMainWindow(bench.editor).lastCodeField.text, last);
         EXPECT_TRUE(bench.editor.unsavedChanges);
         EXPECT_EQ(bench.files.rangeLast, 0);
     }
@@ -151,7 +151,7 @@ TEST(SaveFont, DefaultNamesRecordTheFontAndItsRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveBench bench(c.format, c.scan);
-        bench.editor.window.negativeFontBox.checked = c.negative;
+        bench.editor.output.negative = c.negative;
         if (c.first != nullptr) bench.range(c.first, c.last);
         saveFont(bench.editor, bench.files, bench.platform);
         ASSERT_EQ(bench.platform.saveRequests.size(), 1u);
@@ -169,16 +169,16 @@ TEST(SaveFont, CancelChangesNothing) {
     SaveBench bench;
     bench.range("40", "50");
     bench.editor.unsavedChanges = true;
-    setChangedMark(bench.editor, bench.editor.window.characterTable[7]);
+    bench.editor.marks[7].changed = true;
     saveFont(bench.editor, bench.files, bench.platform);
     EXPECT_EQ(bench.platform.saveRequests.size(), 1u);
     EXPECT_TRUE(bench.platform.asked.empty());
     EXPECT_EQ(bench.folder.entries(), 0);
     EXPECT_TRUE(bench.editor.unsavedChanges);
-    EXPECT_TRUE(bench.editor.window.partialRangeBox.checked);
-    EXPECT_TRUE(bench.editor.window.firstCodeField.visible);
-    EXPECT_EQ(bench.editor.window.firstCodeField.text, "40");
-    EXPECT_TRUE(bench.editor.window.characterTable[7].bold);
+    EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
+    EXPECT_TRUE(presentMainWindow(bench.editor).firstCodeField.visible);
+    EXPECT_EQ(presentMainWindow(bench.editor).firstCodeField.text, "40");
+    EXPECT_TRUE(presentMainWindow(bench.editor).characterTable[7].bold);
     EXPECT_EQ(bench.files.tex3, "");
 }
 
@@ -189,26 +189,26 @@ TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
     e.unsavedChanges = true;
     e.selectedChanged = true;
     e.copySource = 5;
-    e.window.characterTable[5].background = kBlue;
-    e.window.characterTable[33].background = kRed;
-    setChangedMark(e, e.window.characterTable[12]);
+    e.copySourceHighlighted = true;
+    e.marks[12].changed = true;
     setBulletMark(e, 100);
     bench.range("32", "255");
     bench.save();
     EXPECT_FALSE(e.unsavedChanges);
+    const MainWindowControls w = presentMainWindow(e);
     for (int cell = 0; cell < kCharacterCount; ++cell) {
-        EXPECT_FALSE(e.window.characterTable[cell].bold) << cell;
-        EXPECT_EQ(e.window.characterTable[cell].fontSize, 10) << cell;
-        EXPECT_EQ(e.window.characterTable[cell].background, cell == 33 ? kRed : kWhite) << cell;
+        EXPECT_FALSE(w.characterTable[cell].bold) << cell;
+        EXPECT_EQ(w.characterTable[cell].fontSize, 10) << cell;
+        EXPECT_EQ(w.characterTable[cell].background, cell == 33 ? kRed : kWhite) << cell;
     }
-    EXPECT_EQ(e.window.characterTable[100].text, kBulletMark);
-    EXPECT_FALSE(e.window.partialRangeBox.checked);
-    for (const Control* c : {&e.window.rangeLabel, &e.window.rangeFromLabel, &e.window.rangeToLabel,
-                             &e.window.firstCodeField, &e.window.lastCodeField}) {
+    EXPECT_EQ(w.characterTable[100].text, kBulletMark);
+    EXPECT_FALSE(w.partialRangeBox.checked);
+    for (const Control* c :
+         {&w.rangeLabel, &w.rangeFromLabel, &w.rangeToLabel, &w.firstCodeField, &w.lastCodeField}) {
         EXPECT_FALSE(c->visible);
     }
-    EXPECT_EQ(e.window.firstCodeField.text, "32");
-    EXPECT_EQ(e.window.lastCodeField.text, "255");
+    EXPECT_EQ(w.firstCodeField.text, "32");
+    EXPECT_EQ(w.lastCodeField.text, "255");
     // A pending copy stays pending, and the selected character can still be rolled back.
     EXPECT_TRUE(e.copySource);
     EXPECT_EQ(e.copySource, 5);
@@ -234,31 +234,31 @@ TEST(SaveFont, LineFormatIsComparedWithoutCase) {
     for (const auto& [format, start] : cases) {
         SCOPED_TRACE(format);
         SaveBench bench;
-        bench.editor.window.lineFormat.text = format;
+        bench.editor.output.lineFormat = format;
         EXPECT_EQ(bench.save().substr(0, std::string(start).size() + 1), std::string(start) + ",");
     }
 }
 
 TEST(SaveFont, NegativeFontIsWrittenComplemented) {
     SaveBench bench;
-    bench.editor.window.negativeFontBox.checked = true;
-    bench.editor.window.numberNotation.text = "0xNN";
+    bench.editor.output.negative = true;
+    bench.editor.output.numberNotation = "0xNN";
     EXPECT_EQ(firstLine(bench.save()), "Data 0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF");
     EXPECT_EQ(bench.editor.fontImage[0], 0x00);
 }
 
 TEST(SaveFont, NumberPrefixCarriesOverToTypedNotations) {
     SaveBench bench;
-    bench.editor.window.lineFormat.text = "Code";
-    bench.editor.window.numberNotation.text = "0XNN";
+    bench.editor.output.lineFormat = "Code";
+    bench.editor.output.numberNotation = "0XNN";
     EXPECT_EQ(firstLine(bench.save("a.fnt")), "00,00,00,00,00,00,00,00");
-    bench.editor.window.numberNotation.text = "$NN";
+    bench.editor.output.numberNotation = "$NN";
     EXPECT_EQ(firstLine(bench.save("b.fnt")), "$00,$00,$00,$00,$00,$00,$00,$00");
-    bench.editor.window.numberNotation.text = "NNh";
+    bench.editor.output.numberNotation = "NNh";
     bench.editor.fontImage[0] = 0x9A;
     EXPECT_EQ(firstLine(bench.save("c.fnt")), "09Ah,00h,00h,00h,00h,00h,00h,00h");
     EXPECT_EQ(bench.files.tex3, "$");
-    bench.editor.window.numberNotation.text = "0XNN";
+    bench.editor.output.numberNotation = "0XNN";
     EXPECT_EQ(firstLine(bench.save("d.fnt")), "$9A,$00,$00,$00,$00,$00,$00,$00");
 }
 
@@ -348,7 +348,7 @@ TEST(SaveFont, AWriteFailingMidwayLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(bench.platform.asked[0].icon, Icon::None);
     EXPECT_EQ(bench.platform.asked[0].title, "");
     EXPECT_TRUE(bench.editor.unsavedChanges);
-    EXPECT_TRUE(bench.editor.window.partialRangeBox.checked);
+    EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
     EXPECT_EQ(files.freeFile(), 1);
 }
 
@@ -470,7 +470,7 @@ TEST(SaveFont, OnlyARegularFileIsReplaced) {
         EXPECT_EQ(std::filesystem::status(target).type(), c.stays);
         EXPECT_EQ(bench.folder.entries(), entries);
         EXPECT_TRUE(bench.editor.unsavedChanges);
-        EXPECT_TRUE(bench.editor.window.partialRangeBox.checked);
+        EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
     }
 }
 
@@ -657,10 +657,10 @@ TEST(RangeFields, DoubleClicksTakeTheSelectedCode) {
     EditorState editor;
     editor.selected = 'A' - 32;
     fillRangeFirst(editor);
-    EXPECT_EQ(editor.window.firstCodeField.text, "65");
+    EXPECT_EQ(presentMainWindow(editor).firstCodeField.text, "65");
     editor.selected = 223;
     fillRangeLast(editor);
-    EXPECT_EQ(editor.window.lastCodeField.text, "255");
+    EXPECT_EQ(presentMainWindow(editor).lastCodeField.text, "255");
 }
 
 TEST(RangeFields, NumbersRoundHalfToEven) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/main_window_presenter.h"
 #include "editor/scan_dialog.h"
 #include "support/editor_fixture.h"
 #include "support/glyph_pictures.h"
@@ -123,9 +124,8 @@ class ConvertCommand : public ::testing::Test {
 };
 
 TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
-    state.window.characterTable[120].text = kBulletMark;
-    state.window.characterTable[50].bold = true;
-    state.window.characterTable[50].fontSize = 12;
+    state.marks[120].bullet = true;
+    state.marks[50].changed = true;
     state.unsavedChanges = true;
     state.selectedChanged = true;
     const auto rollback = state.rollbackGlyph;
@@ -135,13 +135,12 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     convertScanMode(state, platform);
 
     EXPECT_EQ(state.selected, 200);
-    EXPECT_EQ(state.previousSelected, 0);
     EXPECT_EQ(state.charOffset, 200 * 32);
-    EXPECT_EQ(state.window.characterTable[200].background, kRed);
-    EXPECT_EQ(state.window.characterTable[0].background, kWhite);
+    EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
+    EXPECT_EQ(presentMainWindow(state).characterTable[0].background, kWhite);
     EXPECT_EQ(state.grid.pixelState, pixels);
     EXPECT_EQ(state.grid.boxColor, colours);
-    EXPECT_EQ(state.window.fontLabel.text, "Шрифт 16 x 16 горизонтальный 2");
+    EXPECT_EQ(presentMainWindow(state).fontLabel.text, "Шрифт 16 x 16 горизонтальный 2");
     EXPECT_EQ(state.font.scanName, "Горизонтальная 2");
     ASSERT_EQ(platform.asked.size(), 1u);
     EXPECT_EQ(platform.asked[0].text,
@@ -153,15 +152,15 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     EXPECT_TRUE(state.unsavedChanges);
     EXPECT_TRUE(state.selectedChanged);
     EXPECT_EQ(state.rollbackGlyph, rollback);
-    EXPECT_EQ(state.window.characterTable[120].text, kBulletMark);
-    EXPECT_TRUE(state.window.characterTable[50].bold);
-    EXPECT_EQ(state.window.characterTable[50].fontSize, 12);
+    EXPECT_EQ(presentMainWindow(state).characterTable[120].text, kBulletMark);
+    EXPECT_TRUE(presentMainWindow(state).characterTable[50].bold);
+    EXPECT_EQ(presentMainWindow(state).characterTable[50].fontSize, 12);
 }
 
 TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
     const FontImage image = state.fontImage;
     const auto colours = state.grid.boxColor;
-    const std::string label = state.window.fontLabel.text;
+    const std::string label = presentMainWindow(state).fontLabel.text;
     platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });
     convertScanMode(state, platform);
     EXPECT_EQ(platform.scanShown, 1);
@@ -169,8 +168,8 @@ TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
     EXPECT_EQ(state.font.scanMode, Vertical1);
     EXPECT_EQ(state.fontImage, image);
     EXPECT_EQ(state.grid.boxColor, colours);
-    EXPECT_EQ(state.window.fontLabel.text, label);
-    EXPECT_EQ(state.window.characterTable[200].background, kRed);
+    EXPECT_EQ(presentMainWindow(state).fontLabel.text, label);
+    EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
 }
 
 TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {

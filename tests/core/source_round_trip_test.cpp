@@ -34,7 +34,6 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
     ScriptedPlatform platform;
     EditorState editor;
     FontFileState state;
-    buildMainWindow(editor);
     initMainWindow(editor, platform);
     editor.font = {format.width, format.height, format.bytesPerChar,      scan,
                    scan,         true,          std::string(format.text), ""};
@@ -49,9 +48,9 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
             for (bool negative : {false, true}) {
                 SCOPED_TRACE(std::string(lineFormat) + " " + notation +
                              (negative ? " negative" : " positive"));
-                editor.window.lineFormat.text = lineFormat;
-                editor.window.numberNotation.text = notation;
-                editor.window.negativeFontBox.checked = negative;
+                editor.output.lineFormat = lineFormat;
+                editor.output.numberNotation = notation;
+                editor.output.negative = negative;
                 const std::string path = folder.file("font" + std::to_string(++files));
                 platform.savePaths.push_back(path);
                 saveFont(editor, state, platform);

@@ -13,6 +13,7 @@
 #include "editor/font_commands.h"
 #include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
+#include "editor/main_window_presenter.h"
 #include "platform/platform.h"
 #include "support/scripted_platform.h"
 
@@ -22,7 +23,6 @@ namespace tsl {
 // leaves the state: table unlocked, the cell's boxes shown and painted empty,
 // the commands and the font label shown, character 0 selected.
 inline void makeFont(EditorState& state, Platform& platform, std::string_view format, int scan) {
-    buildMainWindow(state);
     initMainWindow(state, platform);
     const CellFormat cell = *cellFormatByText(format);
     FontParameters& font = state.font;
@@ -34,16 +34,11 @@ inline void makeFont(EditorState& state, Platform& platform, std::string_view fo
     font.chosenScan = scan;
     font.scanName = scanDisplayName(scan);
     font.positiveFont = true;
-    setNormalLookAll(state);
-    setTableLocked(state, false);
     showCellBoxes(state.grid, cell.width, cell.height);
     paintEmptyGrid(state.grid, cell.width, cell.height);
-    state.window.fontLabel.text = fontLabelCaption(cell.width, cell.height, scan);
-    state.window.fontLabel.visible = true;
-    for (Control* command : characterCommands(state.window.commands)) command->visible = true;
-    state.selected = state.previousSelected = 0;
+    state.stage = WindowStage::FontOpen;
+    state.selected = 0;
     state.charOffset = 0;
-    state.window.characterTable[0].background = kRed;
     state.rollbackGlyph.fill(0);
     state.rollbackScan = scan;
     state.selectedChanged = false;
@@ -53,14 +48,10 @@ inline void makeFont(EditorState& state, Platform& platform, std::string_view fo
 // What a click on an unlocked cell leaves behind: the character selected and
 // drawn, its rollback copy taken in the active scan, no rollback pending.
 inline void selectCharacterAsTableDoes(EditorState& state, int character) {
-    state.window.characterTable[state.selected].background = kWhite;
-    state.previousSelected = state.selected;
     state.selected = character;
-    state.window.characterTable[character].background = kRed;
     state.charOffset = character * state.font.bytesPerChar;
-    for (int n = 0; n < state.font.bytesPerChar; ++n) {
-        state.rollbackGlyph[n] = state.fontImage[state.charOffset + n];
-    }
+    const auto glyph = selectedBytes(state);
+    std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
     state.rollbackScan = state.font.scanMode;
     drawSelectedGlyph(state);
     state.selectedChanged = false;
@@ -78,7 +69,6 @@ inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {
 struct EditorFixture {
     explicit EditorFixture(Build build = Build::Tsl252) {
         state.build = build;
-        buildMainWindow(state);
         initMainWindow(state, platform);
     }
 
@@ -93,7 +83,7 @@ struct EditorFixture {
         createNewFont(state, platform, form2);
     }
 
-    Control& cell(int i) { return state.window.characterTable[i]; }
+    Control cell(int i) const { return presentCell(state, i); }
 
     ScriptedPlatform platform;
     EditorState state;

@@ -9,6 +9,7 @@
 #include "app/edit_grid_widget.h"
 #include "app/qt_platform.h"
 #include "app/scan_dialog_view.h"
+#include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "window_fixture.h"
 
@@ -69,7 +70,7 @@ TEST(ArrowButtons, MoveTheSelectedCharacterInTheGrid) {
     f.click("shiftDown");
     EXPECT_EQ(f.editor().fontImage, image);
     EXPECT_EQ(f.editor().fontImage[8 * 33 + 4], 0x80);
-    EXPECT_TRUE(f.editor().window.characterTable[33].bold);
+    EXPECT_TRUE(presentMainWindow(f.editor()).characterTable[33].bold);
 
     f.click("shiftLeft");
     EXPECT_EQ(shownColour(grid, boxIndex(7, 3)), qColour(kRed));
@@ -187,7 +188,7 @@ TEST(ScanDialogWindow, ShowsALoadedIllustration) {
 TEST(ScanDialogWindow, NarrowCellsOfferOnlyTheVerticalScans) {
     CommandsWindow f("12 x 16", Vertical2);
     f.select(10);
-    const std::string label = f.editor().window.fontLabel.text;
+    const std::string label = presentMainWindow(f.editor()).fontLabel.text;
     QtPlatform qt;
     f.platform.scanScript.push_back([&qt](ScanDialog& dialog) { qt.showModal(dialog); });
     whenScanDialogShows([](ScanDialogView* view) {
@@ -206,16 +207,16 @@ TEST(ScanDialogWindow, NarrowCellsOfferOnlyTheVerticalScans) {
 TEST(CharacterButtons, EraseAndRollBackThroughTheWindow) {
     CommandsWindow f("8 x 8", Horizontal1);
     f.editor().fontImage[8 * 100 + 2] = 0x3C;
-    f.editor().window.characterTable[100].text = kBulletMark;
+    f.editor().marks[100].bullet = true;
     f.select(100);
     f.platform.answer(AnswerYes);
     f.click("erase");
     EXPECT_EQ(shownColour(f.window.grid(), boxIndex(2, 2)), qColour(kWhite));
-    EXPECT_EQ(f.editor().window.characterTable[100].text, "");
+    EXPECT_EQ(presentMainWindow(f.editor()).characterTable[100].text, "");
     f.platform.answer(AnswerYes);
     f.click("rollback");
     EXPECT_EQ(shownColour(f.window.grid(), boxIndex(2, 2)), qColour(kBlue));
-    EXPECT_EQ(f.editor().window.characterTable[100].text, kBulletMark);
+    EXPECT_EQ(presentMainWindow(f.editor()).characterTable[100].text, kBulletMark);
     EXPECT_EQ(f.platform.asked.size(), 2u);
 }
 

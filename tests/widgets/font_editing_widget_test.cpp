@@ -16,6 +16,7 @@
 #include "app/edit_grid_widget.h"
 #include "app/font_parameters_view.h"
 #include "editor/edit_grid.h"
+#include "editor/main_window_presenter.h"
 #include "hand.h"
 #include "window_fixture.h"
 
@@ -71,7 +72,7 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
               QStringLiteral("Шрифт 16 x 24 горизонтальный 1"));
     EXPECT_TRUE(f.find<QPushButton>("clearFont")->isVisible());
     EXPECT_TRUE(f.find<QCheckBox>("negativeFontBox")->isVisible());
-    EXPECT_EQ(s.window.characterTable[0].background, kRed);
+    EXPECT_EQ(presentMainWindow(s).characterTable[0].background, kRed);
 
     EditGridWidget* grid = f.window.grid();
     const int inside = boxIndex(1, 9);
@@ -82,7 +83,7 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     EXPECT_EQ(s.grid.boxColor[margin], kRed);
     EXPECT_EQ(s.fontImage[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
     EXPECT_EQ(s.fontImage[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
-    EXPECT_TRUE(s.window.characterTable[0].bold);
+    EXPECT_TRUE(presentMainWindow(s).characterTable[0].bold);
     EXPECT_TRUE(s.unsavedChanges);
 
     // A double-click on A, a click on B: B becomes a copy of A.
@@ -95,15 +96,15 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
         Hand hand(table);
         hand.twoQuickClicks(cellA, cellA + QPoint(1, 0));
     }
-    EXPECT_EQ(s.window.characterTable[33].background, kBlue);
+    EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kBlue);
     EXPECT_TRUE(s.copySource);
     QTest::mouseClick(table, Qt::LeftButton, {}, table->cellRect(34).center());
     EXPECT_FALSE(s.copySource);
     EXPECT_EQ(s.fontImage[34 * 48], 0x80);
     EXPECT_TRUE(std::equal(&s.fontImage[33 * 48], &s.fontImage[34 * 48], &s.fontImage[34 * 48]));
-    EXPECT_EQ(s.window.characterTable[33].background, kWhite);
-    EXPECT_EQ(s.window.characterTable[34].background, kRed);
-    EXPECT_TRUE(s.window.characterTable[34].bold);
+    EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kWhite);
+    EXPECT_EQ(presentMainWindow(s).characterTable[34].background, kRed);
+    EXPECT_TRUE(presentMainWindow(s).characterTable[34].bold);
     EXPECT_EQ(s.grid.boxColor[0], kBlue);
 }
 
@@ -341,7 +342,7 @@ TEST_F(DialogWidgets, NegativeBoxTickedThroughTheWidget) {
     QTest::mouseClick(child<QPushButton>(view, "okButton"), Qt::LeftButton);
     EXPECT_TRUE(dialog.closed());
     EXPECT_FALSE(f.program.editor.font.positiveFont);
-    EXPECT_TRUE(f.program.editor.window.negativeFontBox.checked);
+    EXPECT_TRUE(presentMainWindow(f.program.editor).negativeFontBox.checked);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/main_window_presenter.h"
 #include "fontfile/save_font.h"
 #include "hand.h"
 #include "support/editor_fixture.h"
@@ -27,10 +28,7 @@ struct OutputWindow : WindowFixture {
         makeFont(program.editor, platform, "8 x 8", Vertical1);
         for (int i = 0; i < kCharacterCount; ++i)
             program.editor.fontImage[8 * i] = static_cast<std::uint8_t>(i);
-        MainWindowControls& w = program.editor.window;
-        for (Control* c :
-             {&w.commands.saveFont, &w.partialRangeBox, &w.lineFormat, &w.numberNotation})
-            c->visible = true;
+        program.editor.stage = WindowStage::FontOpen;
         window.render();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -150,7 +148,7 @@ TEST(OutputSettingsWidgets, CombosKeepTheTextAsTyped) {
                         c.leave == Leave::Enter ? Qt::Key_Return : Qt::Key_Tab);
         EXPECT_EQ(combo->currentText().toStdString(), c.typed);
         EXPECT_EQ(combo->count(), items);
-        const MainWindowControls& w = f.program.editor.window;
+        const MainWindowControls w = presentMainWindow(f.program.editor);
         EXPECT_EQ((std::string(c.combo) == "numberNotation" ? w.numberNotation : w.lineFormat).text,
                   c.typed);
     }

@@ -7,6 +7,7 @@
 
 #include "app/char_table_widget.h"
 #include "app/edit_grid_widget.h"
+#include "editor/main_window_presenter.h"
 #include "hand.h"
 #include "support/editor_fixture.h"
 #include "window_fixture.h"
@@ -52,7 +53,8 @@ struct QuickClicks : ::testing::Test {
     std::vector<int> blueCells() {
         std::vector<int> blue;
         for (int i = 0; i < kCharacterCount; ++i) {
-            if (editor().window.characterTable[i].background == kBlue) blue.push_back(i);
+            if (presentMainWindow(editor()).characterTable[i].background == kBlue)
+                blue.push_back(i);
         }
         return blue;
     }
@@ -79,8 +81,8 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
         EXPECT_EQ(editor().selected, second);
         EXPECT_FALSE(editor().copySource);
         EXPECT_EQ(editor().charOffset, 8 * second);
-        EXPECT_EQ(editor().window.characterTable[second].background, kRed);
-        EXPECT_EQ(editor().window.characterTable[33].background, kWhite);
+        EXPECT_EQ(presentMainWindow(editor()).characterTable[second].background, kRed);
+        EXPECT_EQ(presentMainWindow(editor()).characterTable[33].background, kWhite);
         EXPECT_TRUE(blueCells().empty());
         EXPECT_FALSE(editor().grid.pixelState[boxIndex(0, 0)]);  // the grid shows `second`
 
@@ -90,7 +92,7 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             hand.click(cell(60));
         }
         EXPECT_TRUE(editor().fontImage == image) << "a character was overwritten";
-        EXPECT_FALSE(editor().window.characterTable[60].bold);
+        EXPECT_FALSE(presentMainWindow(editor()).characterTable[60].bold);
         EXPECT_EQ(editor().selected, 60);
     }
 }
@@ -139,10 +141,10 @@ TEST_F(QuickClicks, OnOneCellMarkItAsTheCopySource) {
             hand.click(cell(60));
         }
         EXPECT_EQ(editor().fontImage[8 * 60 + 4], sourceByte);
-        EXPECT_TRUE(editor().window.characterTable[60].bold);
+        EXPECT_TRUE(presentMainWindow(editor()).characterTable[60].bold);
         EXPECT_FALSE(editor().copySource);
         for (int n = 0; n < 8; ++n) editor().fontImage[8 * 60 + n] = 0x3C;
-        editor().window.characterTable[60].bold = false;
+        editor().marks[60].changed = false;
     }
 }
 

@@ -10,14 +10,11 @@
 namespace tsl {
 namespace {
 
-// The output group as a created 8 x 8 font shows it.
+// The window as a created 8 x 8 font shows it.
 void showOutputGroup(WindowFixture& f) {
     EditorState& e = f.program.editor;
     e.font = {8, 8, 8, Vertical1, Vertical1, true, "8 x 8", ""};
-    for (Control* c : {&e.window.commands.saveFont, &e.window.partialRangeBox, &e.window.lineFormat,
-                       &e.window.numberNotation}) {
-        c->visible = true;
-    }
+    e.stage = WindowStage::FontOpen;
     f.window.render();
 }
 

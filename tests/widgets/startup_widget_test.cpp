@@ -7,6 +7,7 @@
 
 #include "app/char_table_widget.h"
 #include "app/edit_grid_widget.h"
+#include "editor/main_window_presenter.h"
 #include "window_fixture.h"
 
 namespace tsl {
@@ -39,7 +40,7 @@ TEST_P(StartUpWindow, ShowsOnlyTableAndTheTwoCommands) {
     EXPECT_EQ(f.find<QLabel>("rowHeading_0")->text(), QStringLiteral("20h"));
     EXPECT_EQ(f.find<QLabel>("rowHeading_13")->text(), QStringLiteral("F0h"));
 
-    const auto& cells = f.program.editor.window.characterTable;
+    const auto& cells = presentMainWindow(f.program.editor).characterTable;
     EXPECT_EQ(cells[0].text, " ");
     EXPECT_EQ(cells[94].text, "~");
     EXPECT_EQ(cells[160].text, "А");
@@ -56,7 +57,7 @@ TEST_P(StartUpWindow, ClicksOnTheLockedTableChangeNothing) {
     QTest::mouseDClick(table, Qt::LeftButton, {}, cell33);
     EXPECT_EQ(f.program.editor.selected, 0);
     EXPECT_FALSE(f.program.editor.copySource);
-    EXPECT_EQ(f.program.editor.window.characterTable[33].background, kWhite);
+    EXPECT_EQ(presentMainWindow(f.program.editor).characterTable[33].background, kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, StartUpWindow,
