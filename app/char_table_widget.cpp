@@ -9,8 +9,6 @@
 namespace tsl {
 
 namespace {
-constexpr int kColumns = 16;
-constexpr int kRows = 14;
 
 QColor toColor(Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
@@ -20,24 +18,19 @@ QColor toColor(Rgb rgb) {
 CharTableWidget::CharTableWidget(const Cells& cells, QWidget* parent)
     : QWidget(parent), cells_(cells) {
     setObjectName(QStringLiteral("characterTable"));
-    setFixedSize(static_cast<int>(std::ceil((kColumns - 1) * kPitchX + kCellSide)) + 1,
-                 static_cast<int>(std::ceil((kRows - 1) * kPitchY + kCellSide)) + 1);
+    setFixedSize(kGeometry.size());
 }
 
 QRect CharTableWidget::cellRect(int cell) const {
-    const int row = cell / kColumns;
-    const int column = cell % kColumns;
-    const int left = static_cast<int>(std::lround(column * kPitchX));
-    const int top = static_cast<int>(std::lround(row * kPitchY));
-    const int side = static_cast<int>(std::lround(kCellSide));
-    return QRect(left, top, side, side);
+    return kGeometry.rect(cell);
 }
 
 int CharTableWidget::cellAt(QPoint point) const {
     if (point.x() < 0 || point.y() < 0) return -1;
-    const int column = std::min(kColumns - 1, static_cast<int>(point.x() / kPitchX));
-    const int row = std::min(kRows - 1, static_cast<int>(point.y() / kPitchY));
-    const int cell = row * kColumns + column;
+    const GridGeometry& g = kGeometry;
+    const int column = std::min(g.columns - 1, static_cast<int>(point.x() / g.pitchX));
+    const int row = std::min(g.rows - 1, static_cast<int>(point.y() / g.pitchY));
+    const int cell = row * g.columns + column;
     return cellRect(cell).contains(point) ? cell : -1;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/click_sequence.h"
+#include "app/grid_geometry.h"
 #include "editor/control.h"
 #include "editor/font_image.h"
 
@@ -18,6 +19,7 @@ class CharTableWidget : public QWidget {
     static constexpr double kPitchX = 320.0 / 15.0;
     static constexpr double kPitchY = 315.0 / 15.0;
     static constexpr double kCellSide = 340.0 / 15.0;
+    static constexpr GridGeometry kGeometry{16, 14, kPitchX, kPitchY, kCellSide};
 
     using Cells = std::array<Control, kCharacterCount>;
 

@@ -242,23 +242,28 @@ void MainWindowView::buildRangeFields(MainWindowControls& w) {
             [this](bool on) { handle([&] { program_.partialRangeBoxChanged(on); }); });
     bind(makeLabel(this, "rangeLabel", QRect(232, 492, 62, 20)), &w.rangeLabel);
     bind(makeLabel(this, "rangeFromLabel", QRect(296, 492, 12, 20)), &w.rangeFromLabel);
-    auto* first = new RangeField(this);
-    first->setObjectName(QStringLiteral("firstCodeField"));
-    first->setGeometry(310, 491, 44, 22);
-    first->onDoubleClick = [this] { handle([&] { program_.firstCodeFieldDoubleClicked(); }); };
-    connect(first, &QLineEdit::textEdited, this, [this](const QString& text) {
-        handle([&] { program_.firstCodeChanged(fromQt(text)); });
-    });
-    bind(first, &w.firstCodeField);
+    addRangeField("firstCodeField", 310, w.firstCodeField, &Program::firstCodeFieldDoubleClicked,
+                  &Program::firstCodeChanged);
     bind(makeLabel(this, "rangeToLabel", QRect(360, 492, 20, 20)), &w.rangeToLabel);
-    auto* last = new RangeField(this);
-    last->setObjectName(QStringLiteral("lastCodeField"));
-    last->setGeometry(382, 491, 44, 22);
-    last->onDoubleClick = [this] { handle([&] { program_.lastCodeFieldDoubleClicked(); }); };
-    connect(last, &QLineEdit::textEdited, this, [this](const QString& text) {
-        handle([&] { program_.lastCodeChanged(fromQt(text)); });
+    addRangeField("lastCodeField", 382, w.lastCodeField, &Program::lastCodeFieldDoubleClicked,
+                  &Program::lastCodeChanged);
+}
+
+void MainWindowView::addRangeField(const char* name, int left, const Control& control,
+                                   void (Program::*doubleClicked)(),
+                                   void (Program::*edited)(const std::string&)) {
+    auto* field = new RangeField(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(left, 491, 44, 22);
+    Program& program = program_;
+    field->onDoubleClick = [this, &program, doubleClicked] {
+        handle([&program, doubleClicked] { (program.*doubleClicked)(); });
+    };
+    connect(field, &QLineEdit::textEdited, this, [this, &program, edited](const QString& text) {
+        const std::string typed = fromQt(text);
+        handle([&program, edited, &typed] { (program.*edited)(typed); });
     });
-    bind(last, &w.lastCodeField);
+    bind(field, &control);
 }
 
 // The lines that part the window's regions; always shown.

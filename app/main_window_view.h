@@ -49,6 +49,9 @@ class MainWindowView : public QWidget {
     void addCommandButton(const char* name, QRect place, Control& control, Command command);
     void buildOutputGroup(MainWindowControls& w);
     void buildRangeFields(MainWindowControls& w);
+    void addRangeField(const char* name, int left, const Control& control,
+                       void (Program::*doubleClicked)(),
+                       void (Program::*edited)(const std::string&));
     void buildSeparators();
     void bind(QWidget* widget, const Control* control);
     // Runs an event of the program, then shows what it changed.

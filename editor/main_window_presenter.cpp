@@ -113,16 +113,8 @@ MainWindowControls presentMainWindow(const EditorState& state) {
 }
 
 std::string fontLabelCaption(int cellWidth, int cellHeight, int scan) {
-    std::string scanText;
-    switch (scan) {
-        case Vertical1: scanText = "вертикальный 1  "; break;
-        case Vertical2: scanText = "вертикальный 2 "; break;
-        case Horizontal1: scanText = "горизонтальный 1"; break;
-        case Horizontal2: scanText = "горизонтальный 2"; break;
-        default: break;
-    }
     return "Шрифт " + std::to_string(cellWidth) + " x " + std::to_string(cellHeight) + " " +
-           scanText;
+           std::string(scanNames(scan).fontLabel);
 }
 
 }  // namespace tsl
