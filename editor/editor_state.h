@@ -52,8 +52,7 @@ struct OutputSettings {
 struct EditorState {
     Build build = Build::Tsl252;
 
-    FontImage fontImage{};
-    FontParameters font;
+    Font font;
     EditGrid grid;
     WindowStage stage = WindowStage::NoFont;
     std::array<CharacterMarks, kCharacterCount> marks{};
@@ -84,13 +83,13 @@ struct EditorState {
 // The bytes of one character in the image.
 inline std::span<std::uint8_t> characterBytes(EditorState& state, int character) {
     const auto count = static_cast<std::size_t>(state.font.bytesPerChar);
-    return std::span(state.fontImage).subspan(static_cast<std::size_t>(character) * count, count);
+    return std::span(state.font.image).subspan(static_cast<std::size_t>(character) * count, count);
 }
 
 // The bytes of the character the commands work on: the selected one, or the one
 // a scan conversion is re-encoding.
 inline std::span<std::uint8_t> selectedBytes(EditorState& state) {
-    return std::span(state.fontImage)
+    return std::span(state.font.image)
         .subspan(static_cast<std::size_t>(state.charOffset),
                  static_cast<std::size_t>(state.font.bytesPerChar));
 }

@@ -15,7 +15,7 @@ namespace {
 // The rollback copy in the active scan: a scan conversion since the selection
 // re-encoded the character but not its copy.
 std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     if (state.rollbackScan == font.scanMode || !isByteScan(state.rollbackScan) ||
         !isByteScan(font.scanMode)) {
         return state.rollbackGlyph;

@@ -14,7 +14,7 @@ void createNewFont(EditorState& state, Platform& platform,
                    std::unique_ptr<FontParametersDialog>& form2) {
     if (!showFontParameters(form2, state, platform)) return;
 
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     resetCellLooks(state);
     clearFontImage(state);
     showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
@@ -28,7 +28,7 @@ void createNewFont(EditorState& state, Platform& platform,
 
 void clearFont(EditorState& state, Platform& platform) {
     if (!confirmed(platform, "Данные знакогенератора будут утеряны. Продолжить?")) return;
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     resetCellLooks(state);
     clearFontImage(state);
     resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);

@@ -106,16 +106,19 @@ struct PixelPosition {
 BitAddress bitOfPixel(int scan, int width, int row, int column);
 PixelPosition pixelOfBit(int scan, int width, int byte, int bit);
 
-// The parameters that go with the image.
-struct FontParameters {
+// The font being edited: its cell format, its byte scan, its polarity and the
+// image of its characters' bytes, which is kept positive whatever the polarity.
+struct Font {
     int cellWidth = 0;
     int cellHeight = 0;
     int bytesPerChar = 0;
     int scanMode = 0;
+    // The scan a dialog or the recognition chose, which a command then applies.
     int chosenScan = 0;
     bool positiveFont = false;
     std::string formatText;
     std::string scanName;
+    FontImage image{};
 };
 
 }  // namespace tsl

@@ -93,7 +93,7 @@ void FontParametersDialog::acceptFontParameters() {
         form_.pointer = Pointer::Normal;
         return;
     }
-    FontParameters& font = editor_.font;
+    Font& font = editor_.font;
     font.formatText = form_.formatBox.text;
     font.cellWidth = chosenFormat_->width;
     font.cellHeight = chosenFormat_->height;

@@ -124,7 +124,7 @@ void moveGlyph(std::span<std::uint8_t> glyph, int width, int height, int scan,
 }
 
 void shiftGlyph(EditorState& state, ShiftDirection direction) {
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     if (!isByteScan(font.scanMode)) return;
     const std::span<std::uint8_t> glyph = selectedBytes(state);
     if (edgeHasInk(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction)) return;

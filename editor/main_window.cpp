@@ -6,7 +6,7 @@
 namespace tsl {
 
 void clearFontImage(EditorState& state) {
-    for (int i = 0; i <= kLargestFontBytes; ++i) state.fontImage[i] = 0;
+    for (int i = 0; i <= kLargestFontBytes; ++i) state.font.image[i] = 0;
     state.grid.pixelState.fill(false);
     for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) clearBulletMark(state, cell);
     state.imageCleared = true;

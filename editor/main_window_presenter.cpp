@@ -101,7 +101,7 @@ MainWindowControls presentMainWindow(const EditorState& state) {
     MainWindowControls w;
     presentTable(state, w);
     w.gridTitle = title("Редактирование знакоместа");
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     if (state.stage == WindowStage::FontOpen) {
         w.fontLabel = shown(fontLabelCaption(font.cellWidth, font.cellHeight, font.scanMode));
     } else {

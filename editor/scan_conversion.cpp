@@ -38,7 +38,7 @@ namespace {
 // Decodes the character into the grid in the active scan, then writes it back
 // from the grid's pixel states in the target scan.
 void reencodeCharacter(EditorState& state, int character, int targetScan) {
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     state.charOffset = character * font.bytesPerChar;
     drawSelectedGlyph(state);
     const std::span<std::uint8_t> glyph = selectedBytes(state);
@@ -55,7 +55,7 @@ void reselectAfterConversion(EditorState& state) {
 }  // namespace
 
 void convertScanMode(EditorState& state, Platform& platform) {
-    FontParameters& font = state.font;
+    Font& font = state.font;
     state.selectionToRestore = state.selected;
     {
         ScanDialog form3(font, platform);

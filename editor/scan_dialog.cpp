@@ -4,8 +4,7 @@
 
 namespace tsl {
 
-ScanDialog::ScanDialog(FontParameters& font, Platform& platform)
-    : font_(font), platform_(platform) {
+ScanDialog::ScanDialog(Font& font, Platform& platform) : font_(font), platform_(platform) {
     for (int option = 0; option < static_cast<int>(scanOptions.size()); ++option) {
         scanOptions[option].text = scanOptionCaption(option);
     }

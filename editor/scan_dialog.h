@@ -17,7 +17,7 @@ class ScanDialog : public ModalDialog {
     static constexpr const char* kCaption = "Укажите требуемый вид развертки байтов";
 
     // Offers the scans the cell format allows and selects the active one.
-    ScanDialog(FontParameters& font, Platform& platform);
+    ScanDialog(Font& font, Platform& platform);
 
     // An option is selected, by a click or by code, also when it already is:
     // shows its illustration and makes it the chosen scan.
@@ -37,7 +37,7 @@ class ScanDialog : public ModalDialog {
     Control okButton;
 
   private:
-    FontParameters& font_;
+    Font& font_;
     Platform& platform_;
     bool accepted_ = false;
 };

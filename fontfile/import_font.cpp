@@ -37,7 +37,7 @@ int bytesPerCharOf(int cellWidth, int cellHeight) {
 void giveUp(EditorState& editor, FontFileState& files) {
     files.importState = ImportCancel;
     if (editor.font.scanMode == NoFont) return;
-    FontParameters& font = editor.font;
+    Font& font = editor.font;
     font.cellHeight = files.prevHeight;
     font.cellWidth = files.prevWidth;
     font.positiveFont = files.prevPositive;
@@ -68,7 +68,7 @@ void loadImportedBytes(EditorState& editor, const FontFileState& files, LoadKind
     const bool negative = !editor.font.positiveFont;
     for (int n = 0; n <= files.lastDataIndex; ++n) {
         const std::uint8_t value = files.importBytes[n];
-        editor.fontImage[start + n] = negative ? static_cast<std::uint8_t>(~value) : value;
+        editor.font.image[start + n] = negative ? static_cast<std::uint8_t>(~value) : value;
     }
 }
 
@@ -116,7 +116,7 @@ void importFont(EditorState& editor, FontFileState& files,
         return;
     }
 
-    FontParameters& font = editor.font;
+    Font& font = editor.font;
     font.scanMode = font.chosenScan;
     // The dialog keeps the loaded font's scan and polarity for its next showing.
     FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);

@@ -27,7 +27,7 @@ std::string charsetLine(const char* word, int blanks, bool found) {
 }  // namespace
 
 std::string recognitionReport(const EditorState& editor, const FontFileState& files) {
-    const FontParameters& font = editor.font;
+    const Font& font = editor.font;
     const std::string lines[] = {
         "Детектирован шрифт:",
         "",

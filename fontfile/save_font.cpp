@@ -44,7 +44,7 @@ void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles&
     const ItemNotation notation = takeNumberNotation(out.numberNotation, files.tex3);
     const int start = files.rangeFirst * editor.font.bytesPerChar;
     for (const std::string& line :
-         fontSourceLines(editor.fontImage.data() + start, byteCount,
+         fontSourceLines(editor.font.image.data() + start, byteCount,
                          itemsPerLine(editor.font.bytesPerChar), prefix, notation, out.negative)) {
         textFiles.write(file, line, true);
     }
@@ -53,8 +53,8 @@ void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles&
 
 }  // namespace
 
-std::string defaultFontFileName(const FontParameters& font, bool negative, bool partial,
-                                int firstCode, int lastCode) {
+std::string defaultFontFileName(const Font& font, bool negative, bool partial, int firstCode,
+                                int lastCode) {
     std::string name = "Font" + twoDigits(font.cellWidth) + "x" + twoDigits(font.cellHeight) +
                        scanTag(font.scanMode) + (negative ? "n" : "p");
     if (partial && lastCode < 0xC0) name += "LAT";

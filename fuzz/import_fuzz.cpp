@@ -43,7 +43,7 @@ bool validScore(float score) {
 }
 
 // A loaded font has the parameters of a format the recogniser knows.
-bool recognisable(const FontParameters& font) {
+bool recognisable(const Font& font) {
     for (const CellFormat& format : kCellFormats) {
         if (format.width == font.cellWidth && format.height == font.cellHeight) {
             return format.formatNumber >= 0 && format.bytesPerChar == font.bytesPerChar &&
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor = EditorState{};
     files = FontFileState{};
     initMainWindow(editor, platform);
-    const FontImage before = editor.fontImage;
+    const FontImage before = editor.font.image;
     std::unique_ptr<FontParametersDialog> form2;
     importFont(editor, files, form2, platform);
 
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(files.charsetVerdict >= NotRecognised && files.charsetVerdict <= IncompleteCyrillic);
     if (files.importState == ImportCancel) {
         // Given up before any font existed: nothing changes.
-        require(editor.font.scanMode == NoFont && editor.fontImage == before);
+        require(editor.font.scanMode == NoFont && editor.font.image == before);
     } else {
         require(recognisable(editor.font));
         require(!editor.unsavedChanges && editor.selected == 0);

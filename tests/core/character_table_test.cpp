@@ -21,7 +21,7 @@ class CharacterTable : public ::testing::Test {
             bytesOf(kB)[n] = 0xF0;
         }
     }
-    std::uint8_t* bytesOf(int character) { return &f.state.fontImage[character * 8]; }
+    std::uint8_t* bytesOf(int character) { return &f.state.font.image[character * 8]; }
     std::vector<std::uint8_t> copyOf(int character) {
         return {bytesOf(character), bytesOf(character) + 8};
     }

@@ -43,13 +43,13 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
     void selectDrawn(int character) {
         const int first = character * 32;
         for (int n : {0, 5, 17, 30})
-            state.fontImage[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
+            state.font.image[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
         if (inBlankRange(character) && state.build == Build::Tsl252)
             state.marks[character].bullet = true;
         selectCharacterAsTableDoes(state, character);
     }
     Snapshot snapshot() const {
-        return {state.fontImage, state.grid, presentCell(state, state.selected),
+        return {state.font.image, state.grid, presentCell(state, state.selected),
                 state.unsavedChanges, state.selectedChanged};
     }
     Control selectedCell() const { return presentCell(state, state.selected); }
@@ -60,7 +60,7 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
 
 TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
     selectDrawn(33);
-    const FontImage before = state.fontImage;
+    const FontImage before = state.font.image;
     platform.answer(AnswerYes);
     eraseGlyph(state, platform);
 
@@ -71,7 +71,7 @@ TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
     EXPECT_EQ(platform.asked[0].title, "Внимание!");
     for (int i = 0; i < kFontImageSize; ++i) {
         const bool own = i >= 33 * 32 && i < 34 * 32;
-        ASSERT_EQ(state.fontImage[i], own ? 0 : before[i]) << i;
+        ASSERT_EQ(state.font.image[i], own ? 0 : before[i]) << i;
     }
     for (int row = 0; row < 16; ++row) {
         for (int column = 0; column < 16; ++column) {
@@ -154,13 +154,13 @@ TEST_P(EraseAndRollBack, RollBackWithNothingChangedAsksNothing) {
 TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
     selectCharacterAsTableDoes(state, 120);
     // A pixel click in the grid: the bit, the bullet and the flags.
-    state.fontImage[120 * 32] = 0x01;
+    state.font.image[120 * 32] = 0x01;
     if (state.build == Build::Tsl252) state.marks[120].bullet = true;
     const std::string text = selectedCell().text;
     state.unsavedChanges = state.selectedChanged = true;
     platform.answer(AnswerYes);
     rollBackGlyph(state, platform);
-    EXPECT_EQ(state.fontImage[120 * 32], 0);
+    EXPECT_EQ(state.font.image[120 * 32], 0);
     EXPECT_FALSE(state.grid.pixelState[0]);
     EXPECT_EQ(selectedCell().text, text);
 }
@@ -179,7 +179,7 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             const Picture2D picture = randomPicture(random, c.format, true);
             const auto bytes = bytesOf(picture, c.format, c.scan);
             std::copy(bytes.begin(), bytes.end(),
-                      s.fontImage.begin() + 150 * c.format.bytesPerChar);
+                      s.font.image.begin() + 150 * c.format.bytesPerChar);
             selectCharacterAsTableDoes(s, 150);
             shiftGlyphUp(s);
             p.scanScript.push_back([target](ScanDialog& d) {
@@ -190,7 +190,8 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             p.answer(AnswerYes);
             rollBackGlyph(s, p);
             const std::span<const std::uint8_t> glyph(
-                s.fontImage.data() + s.charOffset, static_cast<std::size_t>(c.format.bytesPerChar));
+                s.font.image.data() + s.charOffset,
+                static_cast<std::size_t>(c.format.bytesPerChar));
             EXPECT_EQ(pictureOf(glyph, c.format, target), picture)
                 << describe(c) << " to " << target;
             EXPECT_EQ(presentMainWindow(s).characterTable[150].text,

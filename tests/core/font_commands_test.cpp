@@ -19,7 +19,7 @@ int countVisible(const EditGrid& grid) {
 
 TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EditorFixture f;
-    f.state.fontImage[5000] = 0x77;
+    f.state.font.image[5000] = 0x77;
     f.create("16 x 24", Horizontal1);
     const EditorState& s = f.state;
     const MainWindowControls w = presentMainWindow(s);
@@ -34,7 +34,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EXPECT_EQ(s.grid.boxColor[boxIndex(0, 13)], kWhite);
     EXPECT_EQ(s.grid.boxColor[boxIndex(0, 14)], kYellow);
     EXPECT_EQ(s.grid.boxColor[boxIndex(22, 0)], kYellow);
-    EXPECT_EQ(s.fontImage[5000], 0);
+    EXPECT_EQ(s.font.image[5000], 0);
     EXPECT_EQ(w.characterTable[0].background, kRed);
     for (int cell = 1; cell < kCharacterCount; ++cell) {
         ASSERT_EQ(w.characterTable[cell].background, kWhite) << cell;
@@ -66,8 +66,8 @@ TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
     selectCharacter(f.state, 33);
     togglePixel(f.state, 0);
     f.create("24 x 24", Horizontal2, true);
-    EXPECT_EQ(f.state.fontImage[100 * 8], 0);
-    EXPECT_EQ(f.state.fontImage[33 * 8], 0);
+    EXPECT_EQ(f.state.font.image[100 * 8], 0);
+    EXPECT_EQ(f.state.font.image[33 * 8], 0);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, "");
     for (const Control& cell : presentMainWindow(f.state).characterTable) ASSERT_FALSE(cell.bold);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[33].background, kWhite);
@@ -91,7 +91,7 @@ TEST(CreateNewFont, CancelledChangesNothing) {
     });
     createNewFont(f.state, f.platform, f.form2);
     EXPECT_EQ(f.form2, nullptr);
-    EXPECT_EQ(f.state.fontImage, before.fontImage);
+    EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_EQ(f.state.font.cellWidth, 16);
     EXPECT_EQ(f.state.font.scanMode, Horizontal1);
     EXPECT_TRUE(f.state.font.positiveFont);
@@ -122,7 +122,7 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     EXPECT_EQ(f.platform.asked[0].title, "Внимание!");
     EXPECT_EQ(f.platform.asked[0].buttons, Buttons::YesNo);
     EXPECT_EQ(f.platform.asked[0].icon, Icon::Exclamation);
-    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(f.state.fontImage[i], 0) << i;
+    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(f.state.font.image[i], 0) << i;
     EXPECT_EQ(f.state.selected, 65);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[65].background, kRed);
     EXPECT_FALSE(presentMainWindow(f.state).characterTable[65].bold);
@@ -145,7 +145,7 @@ TEST(ClearFont, AnsweredNoChangesNothing) {
     const EditorState before = f.state;
     f.platform.answer(AnswerNo);
     clearFont(f.state, f.platform);
-    EXPECT_EQ(f.state.fontImage, before.fontImage);
+    EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_TRUE(presentMainWindow(f.state).characterTable[0].bold);
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
 }
@@ -159,7 +159,7 @@ TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
     EXPECT_FALSE(f.state.font.positiveFont);
     EXPECT_FALSE(f.state.unsavedChanges);
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
-    EXPECT_EQ(f.state.fontImage, before.fontImage);
+    EXPECT_EQ(f.state.font.image, before.font.image);
     f.state.output.negative = false;
     toggleNegativeFont(f.state);
     EXPECT_TRUE(f.state.font.positiveFont);

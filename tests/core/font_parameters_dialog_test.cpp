@@ -85,7 +85,7 @@ TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     pickFormat(dialog, "8 x 8");
     dialog.acceptFontParameters();
     EXPECT_TRUE(dialog.closed());
-    const FontParameters& font = f.state.font;
+    const Font& font = f.state.font;
     EXPECT_EQ(font.scanMode, Vertical1);
     EXPECT_EQ(font.cellWidth, 8);
     EXPECT_EQ(font.cellHeight, 8);
@@ -146,7 +146,7 @@ TEST(FontParametersDialog, TypedTextIsKeptButThePickedFormatApplies) {
 TEST(FontParametersDialog, CancelLeavesEveryParameter) {
     EditorFixture f;
     f.create("8 x 8", Horizontal2, true);
-    const FontParameters before = f.state.font;
+    const Font before = f.state.font;
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "16 x 24");
     dialog.toggleNegativeChoice(false);
@@ -154,7 +154,7 @@ TEST(FontParametersDialog, CancelLeavesEveryParameter) {
     dialog.cancelFontParameters();
     EXPECT_TRUE(dialog.closed());
     EXPECT_FALSE(dialog.accepted());
-    const FontParameters& font = f.state.font;
+    const Font& font = f.state.font;
     EXPECT_EQ(font.cellWidth, before.cellWidth);
     EXPECT_EQ(font.cellHeight, before.cellHeight);
     EXPECT_EQ(font.bytesPerChar, before.bytesPerChar);

@@ -108,7 +108,7 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     EXPECT_TRUE(
-        std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.fontImage.begin()));
+        std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.font.image.begin()));
     EXPECT_EQ(std::count(f.editor.grid.boxVisible.begin(), f.editor.grid.boxVisible.end(), true),
               64);
 }
@@ -123,7 +123,7 @@ TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 24"), Horizontal1);
     EXPECT_TRUE(
-        std::equal(expected.begin(), expected.begin() + 224 * 48, f.editor.fontImage.begin()));
+        std::equal(expected.begin(), expected.begin() + 224 * 48, f.editor.font.image.begin()));
 }
 
 TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
@@ -136,23 +136,23 @@ TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical2);
     EXPECT_TRUE(std::equal(expected.begin() + 160 * 32, expected.begin() + 224 * 32,
-                           f.editor.fontImage.begin() + 160 * 32));
+                           f.editor.font.image.begin() + 160 * 32));
 }
 
 TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
     ImportFixture f;
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::LatinOnly, "latin.fnt");
-    const FontImage latin = f.editor.fontImage;
+    const FontImage latin = f.editor.font.image;
     f.editor.marks[100].bullet = true;
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::CyrillicOnly, "cyrillic.fnt");
     EXPECT_EQ(f.files.importState, ImportOverlay);
-    EXPECT_TRUE(std::equal(latin.begin(), latin.begin() + 160 * 32, f.editor.fontImage.begin()));
+    EXPECT_TRUE(std::equal(latin.begin(), latin.begin() + 160 * 32, f.editor.font.image.begin()));
     const FontImage cyrillic =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical1);
     EXPECT_TRUE(std::equal(cyrillic.begin() + 160 * 32, cyrillic.begin() + 224 * 32,
-                           f.editor.fontImage.begin() + 160 * 32));
+                           f.editor.font.image.begin() + 160 * 32));
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[100].text, kBulletMark);
 }
 
@@ -161,12 +161,12 @@ TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::FullSet, "full.fnt");
     f.platform.answer(AnswerNo);
-    const FontImage before = f.editor.fontImage;
+    const FontImage before = f.editor.font.image;
     f.importDrawn("16 x 16", Vertical1, false, FileRange::CyrillicOnly, "cyrillic.fnt");
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNo);
     EXPECT_NE(f.lastAsked().text.find(kReplaceQuestion), std::string::npos);
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_EQ(f.editor.fontImage, before);
+    EXPECT_EQ(f.editor.font.image, before);
     EXPECT_TRUE(f.editor.font.positiveFont);
 }
 
@@ -185,14 +185,14 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 24", Horizontal1, true, FileRange::FullSet);
     f.editor.selected = 40;
-    const FontImage before = f.editor.fontImage;
+    const FontImage before = f.editor.font.image;
     f.platform.programDir = f.scratch.path().string();
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet, "other.fnt");
     ASSERT_FALSE(f.platform.asked.empty());
     EXPECT_NE(f.lastAsked().text.find("t0.mod"), std::string::npos) << f.lastAsked().text;
     EXPECT_EQ(f.lastAsked().title, "");
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
-    EXPECT_EQ(f.editor.fontImage, before);
+    EXPECT_EQ(f.editor.font.image, before);
     EXPECT_EQ(f.editor.font.cellHeight, 24);
     EXPECT_EQ(f.editor.font.bytesPerChar, 48);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
@@ -253,7 +253,7 @@ TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
     EXPECT_EQ(f.lastAsked().icon, Icon::Information);
     EXPECT_EQ(f.platform.parametersShown, 1);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
-    EXPECT_EQ(f.editor.fontImage[5], 0x18);
+    EXPECT_EQ(f.editor.font.image[5], 0x18);
     EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
     EXPECT_FALSE(presentMainWindow(f.editor).characterTable[7].locked);
     // The dialog stays, hidden, with the loaded font's scan for its next showing.
@@ -273,7 +273,7 @@ TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     EXPECT_TRUE(f.form2->controls().negativeBox.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     for (int i = 0; i < 224 * 8; ++i)
-        ASSERT_EQ(f.editor.fontImage[i], static_cast<std::uint8_t>(~drawn[i])) << i;
+        ASSERT_EQ(f.editor.font.image[i], static_cast<std::uint8_t>(~drawn[i])) << i;
 }
 
 TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
@@ -282,7 +282,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     createNewFont(f.editor, f.platform, f.form2);
     selectCharacter(f.editor, 40);
     togglePixel(f.editor, boxIndex(3, 5));
-    const FontImage image = f.editor.fontImage;
+    const FontImage image = f.editor.font.image;
     const EditGrid grid = f.editor.grid;
 
     f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
@@ -291,7 +291,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     });
     f.importFile(unrecognisableFile(f.scratch));
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_EQ(f.editor.fontImage, image);
+    EXPECT_EQ(f.editor.font.image, image);
     EXPECT_EQ(f.editor.font.cellWidth, 16);
     EXPECT_EQ(f.editor.font.cellHeight, 16);
     EXPECT_EQ(f.editor.font.bytesPerChar, 32);
@@ -305,7 +305,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     // The rollback copy is the one taken at the selection.
     f.platform.answer(AnswerYes);
     rollBackGlyph(f.editor, f.platform);
-    EXPECT_EQ(f.editor.fontImage[40 * 32 + 3 * 2], 0);
+    EXPECT_EQ(f.editor.font.image[40 * 32 + 3 * 2], 0);
 }
 
 }  // namespace
@@ -344,7 +344,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     selectCharacter(f.editor, 33);
-    const FontImage image = f.editor.fontImage;
+    const FontImage image = f.editor.font.image;
     const EditGrid grid = f.editor.grid;
     const std::size_t askedBefore = f.platform.asked.size();
 
@@ -362,7 +362,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     for (int file = 1; file <= 4; ++file) EXPECT_FALSE(f.platform.files().isOpen(file));
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_EQ(f.editor.fontImage, image);
+    EXPECT_EQ(f.editor.font.image, image);
     EXPECT_EQ(f.editor.font.cellWidth, 16);
     EXPECT_EQ(f.editor.font.cellHeight, 24);
     EXPECT_FALSE(f.editor.font.positiveFont);

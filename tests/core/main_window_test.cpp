@@ -75,15 +75,15 @@ TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
     EditorState state = startedEditor(Build::Tsl252, platform);
     state.font.scanMode = Horizontal1;
     state.font.cellWidth = 16;
-    state.fontImage.fill(0x5A);
+    state.font.image.fill(0x5A);
     state.grid.pixelState.fill(true);
     state.marks[100].bullet = true;
     state.marks[33].changed = true;
     state.stage = WindowStage::FontOpen;
     state.imageCleared = false;
     clearFontImage(state);
-    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(state.fontImage[i], 0) << i;
-    EXPECT_EQ(state.fontImage[kLargestFontBytes + 1], 0x5A);
+    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(state.font.image[i], 0) << i;
+    EXPECT_EQ(state.font.image[kLargestFontBytes + 1], 0x5A);
     const MainWindowControls shown = presentMainWindow(state);
     EXPECT_EQ(shown.characterTable[100].text, "");
     EXPECT_EQ(shown.characterTable[33].text, "A");

@@ -119,8 +119,8 @@ TEST(SaveFont, AcceptedRangesWriteTheirCharacters) {
 
 TEST(SaveFont, ARangeStartsAtItsFirstCharacter) {
     SaveBench bench;
-    bench.editor.fontImage[('A' - 32) * 8] = 0x9A;
-    bench.editor.fontImage[('B' - 32) * 8 + 7] = 0x05;
+    bench.editor.font.image[('A' - 32) * 8] = 0x9A;
+    bench.editor.font.image[('B' - 32) * 8 + 7] = 0x05;
     bench.range("65", "66");
     EXPECT_EQ(bench.save(),
               "Data &h9A,&h00,&h00,&h00,&h00,&h00,&h00,&h00\r\n"
@@ -217,7 +217,7 @@ TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
 
 TEST(SaveFont, WholeFontAndFullRangeWriteTheSameFile) {
     SaveBench bench("6 x 8");
-    for (int i = 0; i < 224 * 6; ++i) bench.editor.fontImage[i] = static_cast<std::uint8_t>(i * 7);
+    for (int i = 0; i < 224 * 6; ++i) bench.editor.font.image[i] = static_cast<std::uint8_t>(i * 7);
     const std::string whole = bench.save("whole.fnt");
     bench.range("32", "255");
     EXPECT_EQ(bench.save("range.fnt"), whole);
@@ -244,7 +244,7 @@ TEST(SaveFont, NegativeFontIsWrittenComplemented) {
     bench.editor.output.negative = true;
     bench.editor.output.numberNotation = "0xNN";
     EXPECT_EQ(firstLine(bench.save()), "Data 0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF");
-    EXPECT_EQ(bench.editor.fontImage[0], 0x00);
+    EXPECT_EQ(bench.editor.font.image[0], 0x00);
 }
 
 TEST(SaveFont, NumberPrefixCarriesOverToTypedNotations) {
@@ -255,7 +255,7 @@ TEST(SaveFont, NumberPrefixCarriesOverToTypedNotations) {
     bench.editor.output.numberNotation = "$NN";
     EXPECT_EQ(firstLine(bench.save("b.fnt")), "$00,$00,$00,$00,$00,$00,$00,$00");
     bench.editor.output.numberNotation = "NNh";
-    bench.editor.fontImage[0] = 0x9A;
+    bench.editor.font.image[0] = 0x9A;
     EXPECT_EQ(firstLine(bench.save("c.fnt")), "09Ah,00h,00h,00h,00h,00h,00h,00h");
     EXPECT_EQ(bench.files.tex3, "$");
     bench.editor.output.numberNotation = "0XNN";
@@ -622,7 +622,7 @@ TEST(SaveFont, AKilledSaveLeavesAWholeFile) {
         OnlyNamedFiles named;
         if (!unnamedFiles) bench.platform.textFiles = &named;
         const std::string blank = bench.save("blank.fnt");
-        bench.editor.fontImage.fill(0x5A);
+        bench.editor.font.image.fill(0x5A);
         const std::string inked = bench.save("inked.fnt");
         std::filesystem::remove(bench.folder.file("blank.fnt"));
         std::filesystem::remove(bench.folder.file("inked.fnt"));
@@ -634,7 +634,7 @@ TEST(SaveFont, AKilledSaveLeavesAWholeFile) {
             const pid_t saver = ::fork();
             if (saver == 0) {
                 for (std::uint8_t ink = 0;; ink ^= 0x5A) {
-                    bench.editor.fontImage.fill(ink);
+                    bench.editor.font.image.fill(ink);
                     bench.platform.savePaths.push_back(path);
                     saveFont(bench.editor, bench.files, bench.platform);
                 }

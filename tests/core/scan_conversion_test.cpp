@@ -29,12 +29,12 @@ void fillRandomFont(EditorState& state, const CellFormat& format, std::mt19937& 
         const auto bytes =
             bytesOf(randomPicture(random, format, false), format, state.font.scanMode);
         std::copy(bytes.begin(), bytes.end(),
-                  state.fontImage.begin() + character * format.bytesPerChar);
+                  state.font.image.begin() + character * format.bytesPerChar);
     }
 }
 
 std::span<const std::uint8_t> character(const EditorState& state, int s) {
-    return {state.fontImage.data() + s * state.font.bytesPerChar,
+    return {state.font.image.data() + s * state.font.bytesPerChar,
             static_cast<std::size_t>(state.font.bytesPerChar)};
 }
 
@@ -50,7 +50,7 @@ TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) 
         std::mt19937 random(static_cast<unsigned>(target + 4 * c.scan));
         fillRandomFont(state, c.format, random);
         selectCharacterAsTableDoes(state, 200);
-        const FontImage original = state.fontImage;
+        const FontImage original = state.font.image;
 
         chooseInDialog(platform, target);
         convertScanMode(state, platform);
@@ -66,7 +66,7 @@ TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) 
 
         chooseInDialog(platform, c.scan);
         convertScanMode(state, platform);
-        EXPECT_EQ(state.fontImage, original) << "back from " << target;
+        EXPECT_EQ(state.font.image, original) << "back from " << target;
         EXPECT_EQ(platform.asked.size(), 2u);
     }
 }
@@ -89,11 +89,11 @@ TEST(ConvertScanMode, TheSecondScanOfAPairReversesTheBitsOfEveryByte) {
         makeFont(state, platform, c.format.text, c.scan);
         std::mt19937 random(3);
         fillRandomFont(state, c.format, random);
-        const FontImage original = state.fontImage;
+        const FontImage original = state.font.image;
         chooseInDialog(platform, c.scan + 1);
         convertScanMode(state, platform);
         for (int i = 0; i < kCharacterCount * c.format.bytesPerChar; ++i) {
-            ASSERT_EQ(state.fontImage[i], reversedBits(original[i]))
+            ASSERT_EQ(state.font.image[i], reversedBits(original[i]))
                 << describe(c) << " byte " << i;
         }
     }
@@ -104,10 +104,10 @@ TEST(ConvertScanMode, LeftColumnOfAnEightByEightCell) {
         ScriptedPlatform platform;
         EditorState state;
         makeFont(state, platform, "8 x 8", Vertical1);
-        state.fontImage[8 * 33] = 0xFF;
+        state.font.image[8 * 33] = 0xFF;
         chooseInDialog(platform, target);
         convertScanMode(state, platform);
-        for (int n = 0; n < 8; ++n) EXPECT_EQ(state.fontImage[8 * 33 + n], expected) << n;
+        for (int n = 0; n < 8; ++n) EXPECT_EQ(state.font.image[8 * 33 + n], expected) << n;
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
 }
 
 TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
-    const FontImage image = state.fontImage;
+    const FontImage image = state.font.image;
     const auto colours = state.grid.boxColor;
     const std::string label = presentMainWindow(state).fontLabel.text;
     platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });
@@ -166,7 +166,7 @@ TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
     EXPECT_EQ(platform.scanShown, 1);
     EXPECT_TRUE(platform.asked.empty());
     EXPECT_EQ(state.font.scanMode, Vertical1);
-    EXPECT_EQ(state.fontImage, image);
+    EXPECT_EQ(state.font.image, image);
     EXPECT_EQ(state.grid.boxColor, colours);
     EXPECT_EQ(presentMainWindow(state).fontLabel.text, label);
     EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
@@ -183,8 +183,7 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
                          Case{"16 x 24", Horizontal1, true}}) {
         ScriptedPlatform platform;
         const CellFormat format = *cellFormatByText(c.format);
-        FontParameters font{
-            format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
+        Font font{format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
         const ScanDialog dialog(font, platform);
         EXPECT_TRUE(dialog.scanOptions[Vertical1].visible);
         EXPECT_TRUE(dialog.scanOptions[Vertical2].visible);
@@ -210,7 +209,7 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
             return {};
         return Picture{1, 1, {path.find("v2") != std::string::npos ? 0x222222u : 0x333333u}};
     };
-    FontParameters font{16, 16, 32, Horizontal2, 0, true, "16 x 16", ""};
+    Font font{16, 16, 32, Horizontal2, 0, true, "16 x 16", ""};
     ScanDialog dialog(font, platform);
     ASSERT_TRUE(dialog.picture);
     EXPECT_EQ(dialog.picture->pixels[0], 0x333333u);

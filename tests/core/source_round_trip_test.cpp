@@ -40,7 +40,7 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
     const int bytes = kCharacterCount * format.bytesPerChar;
     // Every byte value, and a neighbour differing in every bit.
     for (int i = 0; i < bytes; ++i) {
-        editor.fontImage[i] = static_cast<std::uint8_t>(i % 2 ? ~(i / 2) : i / 2);
+        editor.font.image[i] = static_cast<std::uint8_t>(i % 2 ? ~(i / 2) : i / 2);
     }
     int files = 0;
     for (const char* lineFormat : {"Data code", ".Db code", "Code"}) {
@@ -62,12 +62,12 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
                 int count = 0;
                 state.importBytes.fill(0);
                 parseDataLines(abortFlag, path, count, file, !negative, kAutoMode,
-                               {state.importBytes, editor.fontImage, state.lastDataIndex},
+                               {state.importBytes, editor.font.image, state.lastDataIndex},
                                platform);
                 ASSERT_EQ(abortFlag, 0);
                 ASSERT_EQ(count, bytes);
                 ASSERT_EQ(state.lastDataIndex, bytes - 1);
-                ASSERT_TRUE(std::equal(editor.fontImage.begin(), editor.fontImage.begin() + bytes,
+                ASSERT_TRUE(std::equal(editor.font.image.begin(), editor.font.image.begin() + bytes,
                                        state.importBytes.begin()));
             }
         }

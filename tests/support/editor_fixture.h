@@ -25,7 +25,7 @@ namespace tsl {
 inline void makeFont(EditorState& state, Platform& platform, std::string_view format, int scan) {
     initMainWindow(state, platform);
     const CellFormat cell = *cellFormatByText(format);
-    FontParameters& font = state.font;
+    Font& font = state.font;
     font.cellWidth = cell.width;
     font.cellHeight = cell.height;
     font.bytesPerChar = cell.bytesPerChar;

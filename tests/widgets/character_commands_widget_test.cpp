@@ -44,7 +44,7 @@ struct CommandsWindow : WindowFixture {
 
 TEST(ArrowButtons, MoveTheSelectedCharacterInTheGrid) {
     CommandsWindow f("8 x 8", Vertical1);
-    f.editor().fontImage[8 * 33 + 3] = 0x08;  // row 3, column 3
+    f.editor().font.image[8 * 33 + 3] = 0x08;  // row 3, column 3
     f.select(33);
     for (const char* name : {"shiftUp", "shiftDown", "shiftLeft", "shiftRight"}) {
         EXPECT_FALSE(f.find<QPushButton>(name)->icon().isNull()) << name;
@@ -66,10 +66,10 @@ TEST(ArrowButtons, MoveTheSelectedCharacterInTheGrid) {
     // Row 7 is the margin: ink there is red, and it blocks a further move down.
     f.click("shiftDown");
     EXPECT_EQ(shownColour(grid, boxIndex(7, 4)), qColour(kRed));
-    const FontImage image = f.editor().fontImage;
+    const FontImage image = f.editor().font.image;
     f.click("shiftDown");
-    EXPECT_EQ(f.editor().fontImage, image);
-    EXPECT_EQ(f.editor().fontImage[8 * 33 + 4], 0x80);
+    EXPECT_EQ(f.editor().font.image, image);
+    EXPECT_EQ(f.editor().font.image[8 * 33 + 4], 0x80);
     EXPECT_TRUE(presentMainWindow(f.editor()).characterTable[33].bold);
 
     f.click("shiftLeft");
@@ -106,7 +106,7 @@ QRadioButton* option(ScanDialogView* view, int n) {
 TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
     CommandsWindow f("16 x 16", Vertical1);
     for (int n = 0; n < 32; ++n)
-        f.editor().fontImage[32 * 200 + n] = static_cast<std::uint8_t>(n * 37 + 5);
+        f.editor().font.image[32 * 200 + n] = static_cast<std::uint8_t>(n * 37 + 5);
     f.select(200);
     const auto pixels = f.editor().grid.pixelState;
     QtPlatform qt;
@@ -174,7 +174,7 @@ TEST(ScanDialogWindow, ShowsALoadedIllustration) {
     platform.bitmaps = [](const std::string&) -> std::optional<Picture> {
         return Picture{2, 1, {0x102030u, 0x405060u}};
     };
-    FontParameters font{8, 8, 8, Horizontal2, 0, true, "8 x 8", ""};
+    Font font{8, 8, 8, Horizontal2, 0, true, "8 x 8", ""};
     ScanDialog dialog(font, platform);
     ScanDialogView view(dialog);
     const QImage shown =
@@ -206,7 +206,7 @@ TEST(ScanDialogWindow, NarrowCellsOfferOnlyTheVerticalScans) {
 
 TEST(CharacterButtons, EraseAndRollBackThroughTheWindow) {
     CommandsWindow f("8 x 8", Horizontal1);
-    f.editor().fontImage[8 * 100 + 2] = 0x3C;
+    f.editor().font.image[8 * 100 + 2] = 0x3C;
     f.editor().marks[100].bullet = true;
     f.select(100);
     f.platform.answer(AnswerYes);

@@ -81,8 +81,8 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(margin).center());
     EXPECT_EQ(s.grid.boxColor[inside], kBlue);
     EXPECT_EQ(s.grid.boxColor[margin], kRed);
-    EXPECT_EQ(s.fontImage[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
-    EXPECT_EQ(s.fontImage[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
+    EXPECT_EQ(s.font.image[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
+    EXPECT_EQ(s.font.image[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
     EXPECT_TRUE(presentMainWindow(s).characterTable[0].bold);
     EXPECT_TRUE(s.unsavedChanges);
 
@@ -100,8 +100,8 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     EXPECT_TRUE(s.copySource);
     QTest::mouseClick(table, Qt::LeftButton, {}, table->cellRect(34).center());
     EXPECT_FALSE(s.copySource);
-    EXPECT_EQ(s.fontImage[34 * 48], 0x80);
-    EXPECT_TRUE(std::equal(&s.fontImage[33 * 48], &s.fontImage[34 * 48], &s.fontImage[34 * 48]));
+    EXPECT_EQ(s.font.image[34 * 48], 0x80);
+    EXPECT_TRUE(std::equal(&s.font.image[33 * 48], &s.font.image[34 * 48], &s.font.image[34 * 48]));
     EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kWhite);
     EXPECT_EQ(presentMainWindow(s).characterTable[34].background, kRed);
     EXPECT_TRUE(presentMainWindow(s).characterTable[34].bold);
@@ -133,8 +133,8 @@ TEST_F(StrokeWidgets, ShiftAcrossAFastJumpInksEveryBoxOnTheWay) {
     for (int column = 1; column <= 12; ++column) {
         EXPECT_EQ(s.grid.boxColor[boxIndex(4, column)], kBlue) << column;
     }
-    EXPECT_EQ(s.fontImage[4 * 2], 0x7F);
-    EXPECT_EQ(s.fontImage[4 * 2 + 1], 0xF8);
+    EXPECT_EQ(s.font.image[4 * 2], 0x7F);
+    EXPECT_EQ(s.font.image[4 * 2 + 1], 0xF8);
     EXPECT_FALSE(inked(4, 0));
     EXPECT_FALSE(inked(4, 13));
     move(10, 6, Qt::ShiftModifier);
@@ -313,7 +313,7 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
         EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.typed));
         clickAsAHand(ok);
         ASSERT_TRUE(parameters.closed());
-        const FontParameters& font = window.program.editor.font;
+        const Font& font = window.program.editor.font;
         EXPECT_EQ(font.cellWidth, 8);
         EXPECT_EQ(font.cellHeight, 8);
         EXPECT_EQ(font.bytesPerChar, 8);

@@ -27,7 +27,7 @@ struct OutputWindow : WindowFixture {
     OutputWindow() {
         makeFont(program.editor, platform, "8 x 8", Vertical1);
         for (int i = 0; i < kCharacterCount; ++i)
-            program.editor.fontImage[8 * i] = static_cast<std::uint8_t>(i);
+            program.editor.font.image[8 * i] = static_cast<std::uint8_t>(i);
         program.editor.stage = WindowStage::FontOpen;
         window.render();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

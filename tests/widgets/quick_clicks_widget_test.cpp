@@ -32,8 +32,8 @@ std::pair<QPoint, QPoint> acrossTheBorder(const std::function<int(QPoint)>& plac
 struct QuickClicks : ::testing::Test {
     QuickClicks() {
         makeFont(program().editor, f.platform, "8 x 8", Vertical1);
-        for (int n = 0; n < 8; ++n) editor().fontImage[8 * 33 + n] = 0x81;
-        for (int n = 0; n < 8; ++n) editor().fontImage[8 * 60 + n] = 0x3C;
+        for (int n = 0; n < 8; ++n) editor().font.image[8 * 33 + n] = 0x81;
+        for (int n = 0; n < 8; ++n) editor().font.image[8 * 60 + n] = 0x3C;
         f.window.render();
     }
     Program& program() { return f.program; }
@@ -70,7 +70,7 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             Hand hand(table());
             hand.click(cell(0));
         }
-        const FontImage image = editor().fontImage;
+        const FontImage image = editor().font.image;
         const auto [first, next] = betweenCells(33, second);
         ASSERT_EQ(table()->cellAt(first), 33);
         ASSERT_EQ(table()->cellAt(next), second);
@@ -91,7 +91,7 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             Hand hand(table());
             hand.click(cell(60));
         }
-        EXPECT_TRUE(editor().fontImage == image) << "a character was overwritten";
+        EXPECT_TRUE(editor().font.image == image) << "a character was overwritten";
         EXPECT_FALSE(presentMainWindow(editor()).characterTable[60].bold);
         EXPECT_EQ(editor().selected, 60);
     }
@@ -135,15 +135,15 @@ TEST_F(QuickClicks, OnOneCellMarkItAsTheCopySource) {
         if (c.source < 0) continue;
 
         // The next click copies the source over the clicked character.
-        const std::uint8_t sourceByte = editor().fontImage[8 * c.source];
+        const std::uint8_t sourceByte = editor().font.image[8 * c.source];
         {
             Hand hand(table());
             hand.click(cell(60));
         }
-        EXPECT_EQ(editor().fontImage[8 * 60 + 4], sourceByte);
+        EXPECT_EQ(editor().font.image[8 * 60 + 4], sourceByte);
         EXPECT_TRUE(presentMainWindow(editor()).characterTable[60].bold);
         EXPECT_FALSE(editor().copySource);
-        for (int n = 0; n < 8; ++n) editor().fontImage[8 * 60 + n] = 0x3C;
+        for (int n = 0; n < 8; ++n) editor().font.image[8 * 60 + n] = 0x3C;
         editor().marks[60].changed = false;
     }
 }
@@ -169,11 +169,11 @@ TEST_F(QuickClicks, OnNeighbouringBoxesToggleBoth) {
         EXPECT_TRUE(editor().grid.pixelState[c.second]);
         EXPECT_EQ(editor().grid.boxColor[c.second], kBlue);
     }
-    EXPECT_EQ(editor().fontImage[2], 0x04);
-    EXPECT_EQ(editor().fontImage[3], 0x04);
-    EXPECT_EQ(editor().fontImage[5], 0x30);
-    EXPECT_EQ(editor().fontImage[0], 0x40);
-    EXPECT_EQ(editor().fontImage[1], 0x40);
+    EXPECT_EQ(editor().font.image[2], 0x04);
+    EXPECT_EQ(editor().font.image[3], 0x04);
+    EXPECT_EQ(editor().font.image[5], 0x30);
+    EXPECT_EQ(editor().font.image[0], 0x40);
+    EXPECT_EQ(editor().font.image[1], 0x40);
 }
 
 TEST_F(QuickClicks, OnOneBoxToggleOncePerDoubleClick) {
@@ -186,11 +186,11 @@ TEST_F(QuickClicks, OnOneBoxToggleOncePerDoubleClick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicks);
         editor().grid.pixelState.fill(false);
-        editor().fontImage.fill(0);
+        editor().font.image.fill(0);
         Hand hand(grid());
         for (int n = 0; n < c.clicks; ++n) hand.click(box(3, 3) + QPoint(n % 2, 0));
         EXPECT_EQ(editor().grid.pixelState[boxIndex(3, 3)], c.inked);
-        EXPECT_EQ(editor().fontImage[3], c.inked ? 0x08 : 0x00);
+        EXPECT_EQ(editor().font.image[3], c.inked ? 0x08 : 0x00);
     }
 }
 
