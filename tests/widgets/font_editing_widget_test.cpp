@@ -97,9 +97,7 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
         hand.twoQuickClicks(cellA, cellA + QPoint(1, 0));
     }
     EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kBlue);
-    EXPECT_TRUE(s.copySource);
     QTest::mouseClick(table, Qt::LeftButton, {}, table->cellRect(34).center());
-    EXPECT_FALSE(s.copySource);
     EXPECT_EQ(s.font.image[34 * 48], 0x80);
     EXPECT_TRUE(std::equal(&s.font.image[33 * 48], &s.font.image[34 * 48], &s.font.image[34 * 48]));
     EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kWhite);

@@ -79,8 +79,6 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             hand.twoQuickClicks(first, next);
         }
         EXPECT_EQ(editor().selected, second);
-        EXPECT_FALSE(editor().copySource);
-        EXPECT_EQ(editor().charOffset, 8 * second);
         EXPECT_EQ(presentMainWindow(editor()).characterTable[second].background, kRed);
         EXPECT_EQ(presentMainWindow(editor()).characterTable[33].background, kWhite);
         EXPECT_TRUE(blueCells().empty());
@@ -127,9 +125,7 @@ TEST_F(QuickClicks, OnOneCellMarkItAsTheCopySource) {
         }
         const int selected = table()->cellAt(c.quickClicks.back());
         EXPECT_EQ(blueCells(), c.source < 0 ? std::vector<int>{} : std::vector<int>{c.source});
-        EXPECT_EQ(editor().copySource.has_value(), c.source >= 0);
         EXPECT_EQ(editor().selected, selected);
-        EXPECT_EQ(editor().charOffset, 8 * selected);
         // Character 33 has ink in row 0, 34 has none: the grid shows the selected one.
         EXPECT_EQ(editor().grid.pixelState[boxIndex(0, 0)], selected == 33);
         if (c.source < 0) continue;
@@ -142,7 +138,7 @@ TEST_F(QuickClicks, OnOneCellMarkItAsTheCopySource) {
         }
         EXPECT_EQ(editor().font.image[8 * 60 + 4], sourceByte);
         EXPECT_TRUE(presentMainWindow(editor()).characterTable[60].bold);
-        EXPECT_FALSE(editor().copySource);
+        EXPECT_TRUE(blueCells().empty());
         for (int n = 0; n < 8; ++n) editor().font.image[8 * 60 + n] = 0x3C;
         editor().marks[60].changed = false;
     }

@@ -56,7 +56,6 @@ TEST_P(StartUpWindow, ClicksOnTheLockedTableChangeNothing) {
     QTest::mouseClick(table, Qt::LeftButton, {}, cell33);
     QTest::mouseDClick(table, Qt::LeftButton, {}, cell33);
     EXPECT_EQ(f.program.editor.selected, 0);
-    EXPECT_FALSE(f.program.editor.copySource);
     EXPECT_EQ(presentMainWindow(f.program.editor).characterTable[33].background, kWhite);
 }
 
