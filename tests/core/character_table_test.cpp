@@ -46,18 +46,18 @@ TEST_F(CharacterTable, ClickSelectsTakesRollbackCopyAndDraws) {
     EXPECT_EQ(f.state.rollbackScan, Vertical1);
     EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);  // 11h: row 0 of column 0
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(1, 0)]);
-    EXPECT_FALSE(f.state.selectedChanged);
-    EXPECT_FALSE(f.state.unsavedChanges);
+    EXPECT_FALSE(rollbackAsks(f.state));
+    EXPECT_FALSE(closeAsks(f.state));
 }
 
 TEST_F(CharacterTable, ClickOnTheSelectedCellRetakesRollbackCopy) {
     selectCharacter(f.state, kA);
     togglePixel(f.state, boxIndex(1, 0));
-    ASSERT_TRUE(f.state.selectedChanged);
+    ASSERT_TRUE(rollbackAsks(f.state));
     selectCharacter(f.state, kA);
     EXPECT_EQ(f.cell(kA).background, kRed);
     EXPECT_EQ(f.state.rollbackGlyph[0], bytesOf(kA)[0]);
-    EXPECT_FALSE(f.state.selectedChanged);
+    EXPECT_FALSE(rollbackAsks(f.state));
 }
 
 TEST_F(CharacterTable, DoubleClickThenClickCopies) {
@@ -75,8 +75,8 @@ TEST_F(CharacterTable, DoubleClickThenClickCopies) {
     EXPECT_EQ(f.cell(kB).background, kRed);
     EXPECT_TRUE(f.cell(kB).bold);
     EXPECT_EQ(f.cell(kB).fontSize, 12);
-    EXPECT_TRUE(f.state.unsavedChanges);
-    EXPECT_TRUE(f.state.selectedChanged);
+    EXPECT_TRUE(closeAsks(f.state));
+    EXPECT_TRUE(rollbackAsks(f.state));
     EXPECT_FALSE(f.state.imageCleared);
     EXPECT_FALSE(f.state.copySource);
     EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);
@@ -91,7 +91,7 @@ TEST_F(CharacterTable, ClickOnThePendingSourceCancels) {
     EXPECT_EQ(copyOf(kA), edited);
     EXPECT_FALSE(f.state.copySource);
     EXPECT_EQ(f.cell(kA).background, kRed);
-    EXPECT_FALSE(f.state.selectedChanged);
+    EXPECT_FALSE(rollbackAsks(f.state));
     EXPECT_EQ(f.state.rollbackGlyph[3], edited[3]);
 }
 
@@ -127,7 +127,7 @@ TEST_F(CharacterTable, CopyingEmptyIntoBlankCellKeepsItsText) {
     EXPECT_EQ(bytesOf(blank)[0], 0);
     EXPECT_EQ(f.cell(blank).text, "");
     EXPECT_TRUE(f.cell(blank).bold);
-    EXPECT_TRUE(f.state.unsavedChanges);
+    EXPECT_TRUE(closeAsks(f.state));
     EXPECT_EQ(inkedBoxes(), 0);
 }
 

@@ -84,8 +84,8 @@ TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
     EXPECT_TRUE(selectedCell().bold);
     EXPECT_EQ(selectedCell().fontSize, 12);
     EXPECT_EQ(selectedCell().background, kRed);
-    EXPECT_TRUE(state.unsavedChanges);
-    EXPECT_TRUE(state.selectedChanged);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
 }
 
 TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
@@ -94,8 +94,8 @@ TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
     eraseGlyph(state, platform);
     EXPECT_EQ(platform.asked.size(), 1u);
     EXPECT_TRUE(selectedCell().bold);
-    EXPECT_TRUE(state.unsavedChanges);
-    EXPECT_TRUE(state.selectedChanged);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
 }
 
 TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
@@ -118,7 +118,7 @@ TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
         restored.unsavedChanges = true;  // a rollback is no save
         EXPECT_TRUE(snapshot() == restored) << character;
         EXPECT_EQ(selectedCell().text, ownText) << character;
-        EXPECT_FALSE(state.selectedChanged);
+        EXPECT_FALSE(rollbackAsks(state));
     }
 }
 

@@ -45,7 +45,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EXPECT_TRUE(w.partialRangeBox.visible);
     EXPECT_FALSE(w.partialRangeBox.checked);
     EXPECT_EQ(s.selected, 0);
-    EXPECT_FALSE(s.selectedChanged);
+    EXPECT_FALSE(rollbackAsks(s));
     EXPECT_EQ(s.rollbackScan, Horizontal1);
     EXPECT_FALSE(s.imageCleared);
     EXPECT_TRUE(s.font.positiveFont);
@@ -133,8 +133,8 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 12 x 16 вертикальный 2 ");
     EXPECT_EQ(f.state.font.scanMode, Vertical2);
     EXPECT_EQ(f.state.rollbackGlyph, rollback);
-    EXPECT_TRUE(f.state.selectedChanged);
-    EXPECT_TRUE(f.state.unsavedChanges);
+    EXPECT_TRUE(rollbackAsks(f.state));
+    EXPECT_TRUE(closeAsks(f.state));
     EXPECT_TRUE(f.state.imageCleared);
 }
 
@@ -157,7 +157,7 @@ TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
     f.state.output.negative = true;
     toggleNegativeFont(f.state);
     EXPECT_FALSE(f.state.font.positiveFont);
-    EXPECT_FALSE(f.state.unsavedChanges);
+    EXPECT_FALSE(closeAsks(f.state));
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
     EXPECT_EQ(f.state.font.image, before.font.image);
     f.state.output.negative = false;
@@ -172,7 +172,7 @@ TEST(CreateNewFont, RollbackCopyIsTheEmptyCharacterZero) {
     for (int n = 0; n < 8; ++n) EXPECT_EQ(f.state.rollbackGlyph[n], 0) << n;
     EXPECT_EQ(f.state.rollbackGlyph[8], 0xEE);
     togglePixel(f.state, 0);
-    EXPECT_TRUE(f.state.selectedChanged);
+    EXPECT_TRUE(rollbackAsks(f.state));
     EXPECT_EQ(f.state.rollbackGlyph[0], 0);
 }
 

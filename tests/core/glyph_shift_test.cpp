@@ -208,8 +208,8 @@ TEST_F(ShiftCommand, InkOnTheEdgeChangesNothingAtAll) {
     shiftGlyphUp(state);
     shiftGlyphLeft(state);
     EXPECT_EQ(state.font.image[8 * 40], 0x01);
-    EXPECT_FALSE(state.unsavedChanges);
-    EXPECT_FALSE(state.selectedChanged);
+    EXPECT_FALSE(closeAsks(state));
+    EXPECT_FALSE(rollbackAsks(state));
     EXPECT_FALSE(cell(40).bold);
     EXPECT_EQ(cell(40).fontSize, 10);
     EXPECT_EQ(state.grid.boxColor, grid.boxColor);
@@ -230,8 +230,8 @@ TEST_F(ShiftCommand, MovesMarksAndRedrawsTheGrid) {
     EXPECT_TRUE(cell(40).bold);
     EXPECT_EQ(cell(40).fontSize, 12);
     EXPECT_EQ(cell(40).background, kRed);
-    EXPECT_TRUE(state.unsavedChanges);
-    EXPECT_TRUE(state.selectedChanged);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
 }
 
 TEST_F(ShiftCommand, AnEmptyCharacterStillCountsAsChanged) {
@@ -240,8 +240,8 @@ TEST_F(ShiftCommand, AnEmptyCharacterStillCountsAsChanged) {
     for (ShiftDirection d : kDirections) shiftGlyph(state, d);
     for (int n = 0; n < 8; ++n) EXPECT_EQ(state.font.image[8 * 120 + n], 0);
     EXPECT_TRUE(cell(120).bold);
-    EXPECT_TRUE(state.unsavedChanges);
-    EXPECT_TRUE(state.selectedChanged);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
     EXPECT_EQ(cell(120).text, kBulletMark);  // a shift never changes whether there is ink
 }
 

@@ -52,8 +52,8 @@ TEST(TogglePixel, SetsTheBitOfTheActiveScan) {
         EXPECT_EQ(byte, static_cast<std::uint8_t>(0xFF & ~(1u << c.bit)));
         EXPECT_EQ(f.state.font.image[kSelected * bytes + (c.byte + 1) % bytes], 0x5A);
         EXPECT_TRUE(f.cell(kSelected).bold);
-        EXPECT_TRUE(f.state.unsavedChanges);
-        EXPECT_TRUE(f.state.selectedChanged);
+        EXPECT_TRUE(closeAsks(f.state));
+        EXPECT_TRUE(rollbackAsks(f.state));
     }
 }
 
@@ -76,7 +76,7 @@ TEST(TogglePixel, HiddenBoxDoesNothing) {
     f.create("8 x 8", Vertical1);
     togglePixel(f.state, boxIndex(0, 8));
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(0, 8)]);
-    EXPECT_FALSE(f.state.unsavedChanges);
+    EXPECT_FALSE(closeAsks(f.state));
     EXPECT_FALSE(f.cell(0).bold);
 }
 
@@ -123,8 +123,8 @@ TEST(StrokePixel, ShiftInksCtrlErasesOtherKeysNothing) {
         strokePixel(f.state, box, c.keys);
         EXPECT_EQ(f.state.grid.pixelState[box], c.endInk);
         EXPECT_EQ(f.state.font.image[5], c.endInk ? 0x40 : 0x00);
-        EXPECT_EQ(f.state.unsavedChanges, c.changed ? 1 : 0);
-        EXPECT_EQ(f.state.selectedChanged, c.changed ? 1 : 0);
+        EXPECT_EQ(closeAsks(f.state), c.changed);
+        EXPECT_EQ(rollbackAsks(f.state), c.changed);
         EXPECT_EQ(f.cell(0).bold, c.changed);
     }
 }
@@ -144,7 +144,7 @@ TEST(StrokePixel, HiddenBoxChangesNothing) {
     f.create("6 x 8", Vertical1);
     strokePixel(f.state, boxIndex(0, 6), 1);
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(0, 6)]);
-    EXPECT_FALSE(f.state.unsavedChanges);
+    EXPECT_FALSE(closeAsks(f.state));
 }
 
 }  // namespace

@@ -149,8 +149,8 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     EXPECT_EQ(platform.asked[0].icon, Icon::Information);
     EXPECT_EQ(platform.asked[0].title, "Информация");
 
-    EXPECT_TRUE(state.unsavedChanges);
-    EXPECT_TRUE(state.selectedChanged);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
     EXPECT_EQ(state.rollbackGlyph, rollback);
     EXPECT_EQ(presentMainWindow(state).characterTable[120].text, kBulletMark);
     EXPECT_TRUE(presentMainWindow(state).characterTable[50].bold);

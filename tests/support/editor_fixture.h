@@ -10,6 +10,7 @@
 #include "editor/cell_look.h"
 #include "editor/edit_grid.h"
 #include "editor/editor_state.h"
+#include "editor/erase_and_rollback.h"
 #include "editor/font_commands.h"
 #include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
@@ -55,6 +56,25 @@ inline void selectCharacterAsTableDoes(EditorState& state, int character) {
     state.rollbackScan = state.font.scanMode;
     drawSelectedGlyph(state);
     state.selectedChanged = false;
+}
+
+// Whether the rollback has a change of the selected character to put back: it
+// asks first. Answered No, it changes nothing of `state`'s copy that matters.
+inline bool rollbackAsks(const EditorState& state) {
+    EditorState copy = state;
+    ScriptedPlatform platform;
+    platform.answer(AnswerNo);
+    rollBackGlyph(copy, platform);
+    return !platform.asked.empty();
+}
+
+// Whether closing the window warns of unsaved data.
+inline bool closeAsks(const EditorState& state) {
+    EditorState copy = state;
+    ScriptedPlatform platform;
+    platform.answer(AnswerNo);
+    confirmMainWindowClose(copy, platform, CloseReason::User);
+    return !platform.asked.empty();
 }
 
 // Picks a format text from the dialog's list, as a click on the item does.
