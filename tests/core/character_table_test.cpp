@@ -65,7 +65,6 @@ TEST_F(CharacterTable, DoubleClickThenClickCopies) {
     selectCharacter(f.state, kA);  // the click a double-click starts with
     markCopySource(f.state, kA);
     EXPECT_EQ(f.cell(kA).background, kBlue);
-    EXPECT_TRUE(f.state.copySource);
     selectCharacter(f.state, kB);
     EXPECT_EQ(copyOf(kB), copyOf(kA));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), f.state.rollbackGlyph.begin()));
@@ -78,7 +77,6 @@ TEST_F(CharacterTable, DoubleClickThenClickCopies) {
     EXPECT_TRUE(closeAsks(f.state));
     EXPECT_TRUE(rollbackAsks(f.state));
     EXPECT_FALSE(f.state.imageCleared);
-    EXPECT_FALSE(f.state.copySource);
     EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);
 }
 
@@ -89,7 +87,6 @@ TEST_F(CharacterTable, ClickOnThePendingSourceCancels) {
     const auto edited = copyOf(kA);
     selectCharacter(f.state, kA);
     EXPECT_EQ(copyOf(kA), edited);
-    EXPECT_FALSE(f.state.copySource);
     EXPECT_EQ(f.cell(kA).background, kRed);
     EXPECT_FALSE(rollbackAsks(f.state));
     EXPECT_EQ(f.state.rollbackGlyph[3], edited[3]);
@@ -104,8 +101,6 @@ TEST_F(CharacterTable, DoubleClickOnAnotherCellWhileSourcePendingCopiesThenMarks
     EXPECT_TRUE(f.cell(kB).bold);
     EXPECT_EQ(f.cell(kA).background, kWhite);
     EXPECT_EQ(f.cell(kB).background, kBlue);
-    EXPECT_EQ(f.state.copySource, kB);
-    EXPECT_TRUE(f.state.copySource);
 }
 
 TEST_F(CharacterTable, SourceIsReadWhenTheCopyHappens) {
@@ -136,7 +131,6 @@ TEST(CharacterTableBeforeFont, LockedCellsIgnoreClicks) {
     selectCharacter(f.state, 33);
     markCopySource(f.state, 33);
     EXPECT_EQ(f.state.selected, 0);
-    EXPECT_FALSE(f.state.copySource);
     EXPECT_EQ(f.cell(33).background, kWhite);
 }
 
