@@ -67,4 +67,18 @@ void showImportedFont(EditorState& state) {
     state.selectedChanged = false;
 }
 
+void restoreAfterImport(EditorState& state, int cellWidth, int cellHeight, bool positive) {
+    if (state.font.scanMode == NoFont) return;
+    Font& font = state.font;
+    font.cellHeight = cellHeight;
+    font.cellWidth = cellWidth;
+    font.positiveFont = positive;
+    font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
+    showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
+    state.selected = state.selectionToRestore;
+    state.charOffset = state.selected * font.bytesPerChar;
+    paintEmptyGrid(state.grid, font.cellWidth, font.cellHeight);
+    drawSelectedGlyph(state);
+}
+
 }  // namespace tsl

@@ -36,17 +36,7 @@ int bytesPerCharOf(int cellWidth, int cellHeight) {
 // The editor gets back the format, polarity, selection and grid it had.
 void giveUp(EditorState& editor, FontFileState& files) {
     files.importState = ImportCancel;
-    if (editor.font.scanMode == NoFont) return;
-    Font& font = editor.font;
-    font.cellHeight = files.prevHeight;
-    font.cellWidth = files.prevWidth;
-    font.positiveFont = files.prevPositive;
-    font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
-    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
-    editor.selected = editor.selectionToRestore;
-    editor.charOffset = editor.selected * font.bytesPerChar;
-    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
-    drawSelectedGlyph(editor);
+    restoreAfterImport(editor, files.prevWidth, files.prevHeight, files.prevPositive);
 }
 
 }  // namespace
