@@ -16,7 +16,7 @@ struct FontParametersControls {
     Control formatLabel, formatBox, negativeBox, scanLabel, illustration, okButton, cancelButton;
     std::array<Control, 4> scanOptions{};  // index = the scan; `checked` = selected
     std::vector<std::string> formatItems;
-    // The illustration shown in Image1; nothing: the built-in picture.
+    // The scan illustration shown; nothing: the built-in picture.
     std::optional<Picture> picture;
     Pointer pointer = Pointer::Normal;
 };
@@ -42,7 +42,7 @@ class FontParametersDialog : public ModalDialog {
     void pickFormatItem(int index);
 
     void chooseCellFormat();
-    // Check1 takes the value and its click handler runs.
+    // The negative box takes the value and its click handler runs.
     void toggleNegativeChoice(bool ticked);
     // Option i is selected, also when it already is.
     void chooseScanOption(int option);

@@ -28,10 +28,10 @@ class ScanDialog : public ModalDialog {
     // refused until then.
     bool accepted() const { return accepted_; }
 
-    // Option1(0..3), indexed by ScanMode.
+    // The scan option buttons, indexed by ScanMode.
     std::array<Control, 4> scanOptions{};
     Control illustration;
-    // The illustration file Image1 shows; nothing (the built-in picture) until
+    // The illustration file shown; nothing (the built-in picture) until
     // one could be read, and a missing one leaves the picture shown.
     std::optional<Picture> picture;
     Control okButton;

@@ -18,7 +18,7 @@ void showOutputGroup(WindowFixture& f) {
     f.window.render();
 }
 
-TEST(SaveWidgets, RangeFieldsFollowCheck2AndTakeTheSelectedCode) {
+TEST(SaveWidgets, RangeFieldsFollowThePartialBoxAndTakeTheSelectedCode) {
     WindowFixture f;
     showOutputGroup(f);
     f.program.editor.selected = 'A' - 32;
@@ -37,7 +37,7 @@ TEST(SaveWidgets, RangeFieldsFollowCheck2AndTakeTheSelectedCode) {
     EXPECT_FALSE(firstCodeField->isVisible());
 }
 
-TEST(SaveWidgets, Command5SavesAndUnticksTheRange) {
+TEST(SaveWidgets, SaveUnticksTheRange) {
     WindowFixture f;
     TempFolder folder;
     showOutputGroup(f);
