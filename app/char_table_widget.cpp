@@ -9,43 +9,35 @@
 namespace tsl {
 
 namespace {
-constexpr int kColumns = 16;
-constexpr int kRows = 14;
 
 QColor toColor(Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 }  // namespace
 
-CharTableWidget::CharTableWidget(const EditorState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
-    setObjectName(QStringLiteral("Text1"));
-    setMouseTracking(true);
-    setFixedSize(static_cast<int>(std::ceil((kColumns - 1) * kPitchX + kCellSide)) + 1,
-                 static_cast<int>(std::ceil((kRows - 1) * kPitchY + kCellSide)) + 1);
+CharTableWidget::CharTableWidget(const Cells& cells, QWidget* parent)
+    : QWidget(parent), cells_(cells) {
+    setObjectName(QStringLiteral("characterTable"));
+    setFixedSize(kGeometry.size());
 }
 
 QRect CharTableWidget::cellRect(int cell) const {
-    const int row = cell / kColumns;
-    const int column = cell % kColumns;
-    const int left = static_cast<int>(std::lround(column * kPitchX));
-    const int top = static_cast<int>(std::lround(row * kPitchY));
-    const int side = static_cast<int>(std::lround(kCellSide));
-    return QRect(left, top, side, side);
+    return kGeometry.rect(cell);
 }
 
 int CharTableWidget::cellAt(QPoint point) const {
     if (point.x() < 0 || point.y() < 0) return -1;
-    const int column = std::min(kColumns - 1, static_cast<int>(point.x() / kPitchX));
-    const int row = std::min(kRows - 1, static_cast<int>(point.y() / kPitchY));
-    const int cell = row * kColumns + column;
+    const GridGeometry& g = kGeometry;
+    const int column = std::min(g.columns - 1, static_cast<int>(point.x() / g.pitchX));
+    const int row = std::min(g.rows - 1, static_cast<int>(point.y() / g.pitchY));
+    const int cell = row * g.columns + column;
     return cellRect(cell).contains(point) ? cell : -1;
 }
 
 void CharTableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int cell = 0; cell < kCharacterCount; ++cell) {
-        const Control& look = state_.form1.text1[cell];
+        const Control& look = cells_[cell];
         const QRect rect = cellRect(cell);
         painter.fillRect(rect, toColor(look.background));
         painter.setPen(QColor(128, 128, 128));
@@ -76,11 +68,6 @@ void CharTableWidget::mouseReleaseEvent(QMouseEvent* event) {
 // instead of a press, also when they fall on two places: the press decides.
 void CharTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
-}
-
-void CharTableWidget::mouseMoveEvent(QMouseEvent* event) {
-    const int cell = cellAt(event->position().toPoint());
-    if (cell >= 0) emit cellMouseMove(cell);
 }
 
 }  // namespace tsl

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "app/click_sequence.h"
-#include "editor/editor_state.h"
+#include "app/grid_geometry.h"
+#include "editor/control.h"
+#include "editor/font_image.h"
 
 namespace tsl {
 
@@ -16,8 +19,12 @@ class CharTableWidget : public QWidget {
     static constexpr double kPitchX = 320.0 / 15.0;
     static constexpr double kPitchY = 315.0 / 15.0;
     static constexpr double kCellSide = 340.0 / 15.0;
+    static constexpr GridGeometry kGeometry{16, 14, kPitchX, kPitchY, kCellSide};
 
-    explicit CharTableWidget(const EditorState& state, QWidget* parent = nullptr);
+    using Cells = std::array<Control, kCharacterCount>;
+
+    // Paints `cells`, which the window keeps up to date.
+    explicit CharTableWidget(const Cells& cells, QWidget* parent = nullptr);
 
     // The cell under a point of the widget, or -1.
     int cellAt(QPoint point) const;
@@ -26,17 +33,15 @@ class CharTableWidget : public QWidget {
   signals:
     void cellClicked(int cell);
     void cellDoubleClicked(int cell);
-    void cellMouseMove(int cell);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    const EditorState& state_;
+    const Cells& cells_;
     ClickSequence clicks_;
 };
 

@@ -20,19 +20,13 @@ int keyStateOf(Qt::KeyboardModifiers modifiers) {
 
 EditGridWidget::EditGridWidget(const EditorState& state, QWidget* parent)
     : QWidget(parent), state_(state) {
-    setObjectName(QStringLiteral("Picture1"));
+    setObjectName(QStringLiteral("editGrid"));
     setMouseTracking(true);
-    setFixedSize(static_cast<int>(std::ceil((kGridSide - 1) * kPitchX + kBoxSide)) + 1,
-                 static_cast<int>(std::ceil((kGridSide - 1) * kPitchY + kBoxSide)) + 1);
+    setFixedSize(kGeometry.size());
 }
 
 QRect EditGridWidget::boxRect(int box) const {
-    const int row = box / kGridSide;
-    const int column = box % kGridSide;
-    const int left = static_cast<int>(std::lround(column * kPitchX));
-    const int top = static_cast<int>(std::lround(row * kPitchY));
-    const int side = static_cast<int>(std::lround(kBoxSide));
-    return QRect(left, top, side, side);
+    return kGeometry.rect(box);
 }
 
 int EditGridWidget::boxAt(QPoint point) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/click_sequence.h"
+#include "app/grid_geometry.h"
 #include "editor/editor_state.h"
 
 namespace tsl {
@@ -18,6 +19,7 @@ class EditGridWidget : public QWidget {
     static constexpr double kPitchX = 180.0 / 15.0;
     static constexpr double kPitchY = 172.0 / 15.0;
     static constexpr double kBoxSide = 192.0 / 15.0;
+    static constexpr GridGeometry kGeometry{kGridSide, kGridSide, kPitchX, kPitchY, kBoxSide};
 
     explicit EditGridWidget(const EditorState& state, QWidget* parent = nullptr);
 

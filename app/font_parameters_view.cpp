@@ -57,7 +57,7 @@ FontParametersView::FontParametersView(FontParametersDialog& dialog, QWidget* pa
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialog_(dialog) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("fontParametersDialog"));
     setWindowTitle(QStringLiteral("Параметры знакогенератора"));
     setFixedSize(kClientWidth, kClientHeight);
     setModal(true);
@@ -70,75 +70,75 @@ FontParametersView::FontParametersView(FontParametersDialog& dialog, QWidget* pa
 }
 
 void FontParametersView::buildWidgets() {
-    label3_ = new QLabel(this);
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setGeometry(12, 24, 106, 31);
-    label3_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label3_->setWordWrap(true);
+    formatLabel_ = new QLabel(this);
+    formatLabel_->setObjectName(QStringLiteral("formatLabel"));
+    formatLabel_->setGeometry(12, 24, 106, 31);
+    formatLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    formatLabel_->setWordWrap(true);
 
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(127, 32, 97, 21);
+    formatBox_ = new QComboBox(this);
+    formatBox_->setObjectName(QStringLiteral("formatBox"));
+    formatBox_->setGeometry(127, 32, 97, 21);
     // When the user leaves the text (Tab, a click elsewhere, Enter) holding the
     // text of a list item, Qt's combo reports a pick of that item; it is typing,
     // and typing runs nothing. The text's slots around the combo's own (slots run
     // in the order they were connected) mark that moment.
-    auto* text = new QLineEdit(combo1_);
+    auto* text = new QLineEdit(formatBox_);
     connect(text, &QLineEdit::editingFinished, this, [this] { leavingText_ = true; });
-    combo1_->setLineEdit(text);
+    formatBox_->setLineEdit(text);
     connect(text, &QLineEdit::editingFinished, this, [this] { leavingText_ = false; });
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    formatBox_->setInsertPolicy(QComboBox::NoInsert);
     // Typing runs no handler, so the text must not complete itself into an item.
-    combo1_->setCompleter(nullptr);
-    for (const std::string& item : dialog_.controls().combo1List) combo1_->addItem(toQt(item));
-    combo1_->setCurrentIndex(-1);
-    connect(combo1_, &QComboBox::activated, this, [this](int index) {
+    formatBox_->setCompleter(nullptr);
+    for (const std::string& item : dialog_.controls().formatItems) formatBox_->addItem(toQt(item));
+    formatBox_->setCurrentIndex(-1);
+    connect(formatBox_, &QComboBox::activated, this, [this](int index) {
         if (leavingText_) return;
         handle([&] { dialog_.pickFormatItem(index); });
     });
-    connect(combo1_, &QComboBox::editTextChanged, this,
+    connect(formatBox_, &QComboBox::editTextChanged, this,
             [this](const QString& text) { handle([&] { dialog_.typeFormatText(fromQt(text)); }); });
 
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(242, 19, 89, 37);
-    connect(check1_, &QCheckBox::toggled, this,
+    negativeBox_ = new QCheckBox(this);
+    negativeBox_->setObjectName(QStringLiteral("negativeBox"));
+    negativeBox_->setGeometry(242, 19, 89, 37);
+    connect(negativeBox_, &QCheckBox::toggled, this,
             [this](bool on) { handle([&] { dialog_.toggleNegativeChoice(on); }); });
 
-    label19_ = new QLabel(this);
-    label19_->setObjectName(QStringLiteral("Label19"));
-    label19_->setGeometry(14, 67, 96, 25);
-    label19_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    scanLabel_ = new QLabel(this);
+    scanLabel_->setObjectName(QStringLiteral("scanLabel"));
+    scanLabel_->setGeometry(14, 67, 96, 25);
+    scanLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     auto* group = new QButtonGroup(this);
     const int tops[4] = {101, 130, 158, 187};
     for (int i = 0; i < 4; ++i) {
-        option1_[i] = new QRadioButton(this);
-        option1_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        option1_[i]->setGeometry(12, tops[i], i < 2 ? 101 : 115, 17);
-        group->addButton(option1_[i], i);
+        scanOptions_[i] = new QRadioButton(this);
+        scanOptions_[i]->setObjectName(QStringLiteral("scanOption_%1").arg(i));
+        scanOptions_[i]->setGeometry(12, tops[i], i < 2 ? 101 : 115, 17);
+        group->addButton(scanOptions_[i], i);
         // Clicked, not toggled: selecting the selected option runs its handler too.
-        connect(option1_[i], &QRadioButton::clicked, this,
+        connect(scanOptions_[i], &QRadioButton::clicked, this,
                 [this, i] { handle([&] { dialog_.chooseScanOption(i); }); });
     }
 
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(144, 67, kScanPictureWidth, kScanPictureHeight);
-    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    illustration_ = new QLabel(this);
+    illustration_->setObjectName(QStringLiteral("illustration"));
+    illustration_->setGeometry(144, 67, kScanPictureWidth, kScanPictureHeight);
+    illustration_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(134, 296, 97, 33);
-    paintButton(command1_, dialog_.controls().command1.background);
-    connect(command1_, &QPushButton::clicked, this,
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(134, 296, 97, 33);
+    paintButton(okButton_, dialog_.controls().okButton.background);
+    connect(okButton_, &QPushButton::clicked, this,
             [this] { handle([&] { dialog_.acceptFontParameters(); }); });
 
-    command2_ = new QPushButton(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(24, 304, 57, 25);
-    paintButton(command2_, dialog_.controls().command2.background);
-    connect(command2_, &QPushButton::clicked, this,
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setGeometry(24, 304, 57, 25);
+    paintButton(cancelButton_, dialog_.controls().cancelButton.background);
+    connect(cancelButton_, &QPushButton::clicked, this,
             [this] { handle([&] { dialog_.cancelFontParameters(); }); });
 }
 
@@ -153,29 +153,29 @@ void FontParametersView::handle(const std::function<void()>& event) {
 
 void FontParametersView::render() {
     const FontParametersControls& form = dialog_.controls();
-    const QSignalBlocker blockCombo(combo1_);
-    const QSignalBlocker blockCheck(check1_);
-    label3_->setText(toQt(form.label3.text));
-    label3_->setVisible(form.label3.visible);
-    if (combo1_->currentText() != toQt(form.combo1.text))
-        combo1_->setEditText(toQt(form.combo1.text));
-    combo1_->setVisible(form.combo1.visible);
-    check1_->setText(wrappedCaption(*check1_, toQt(form.check1.text)));
-    check1_->setChecked(form.check1.checked);
-    check1_->setVisible(form.check1.visible);
-    label19_->setText(toQt(form.label19.text));
-    label19_->setVisible(form.label19.visible);
+    const QSignalBlocker blockCombo(formatBox_);
+    const QSignalBlocker blockCheck(negativeBox_);
+    formatLabel_->setText(toQt(form.formatLabel.text));
+    formatLabel_->setVisible(form.formatLabel.visible);
+    if (formatBox_->currentText() != toQt(form.formatBox.text))
+        formatBox_->setEditText(toQt(form.formatBox.text));
+    formatBox_->setVisible(form.formatBox.visible);
+    negativeBox_->setText(wrappedCaption(*negativeBox_, toQt(form.negativeBox.text)));
+    negativeBox_->setChecked(form.negativeBox.checked);
+    negativeBox_->setVisible(form.negativeBox.visible);
+    scanLabel_->setText(toQt(form.scanLabel.text));
+    scanLabel_->setVisible(form.scanLabel.visible);
     for (int i = 0; i < 4; ++i) {
-        option1_[i]->setText(toQt(form.option1[i].text));
-        option1_[i]->setChecked(form.option1[i].checked);
-        option1_[i]->setVisible(form.option1[i].visible);
+        scanOptions_[i]->setText(toQt(form.scanOptions[i].text));
+        scanOptions_[i]->setChecked(form.scanOptions[i].checked);
+        scanOptions_[i]->setVisible(form.scanOptions[i].visible);
     }
-    image1_->setPixmap(scanPicture(form.picture));
-    image1_->setVisible(form.image1.visible);
-    command1_->setText(toQt(form.command1.text));
-    command1_->setVisible(form.command1.visible);
-    command2_->setText(toQt(form.command2.text));
-    command2_->setVisible(form.command2.visible);
+    illustration_->setPixmap(scanPicture(form.picture));
+    illustration_->setVisible(form.illustration.visible);
+    okButton_->setText(toQt(form.okButton.text));
+    okButton_->setVisible(form.okButton.visible);
+    cancelButton_->setText(toQt(form.cancelButton.text));
+    cancelButton_->setVisible(form.cancelButton.visible);
     setCursor(cursorOf(form.pointer));
 }
 

@@ -41,14 +41,14 @@ class FontParametersView : public QDialog {
     void handle(const std::function<void()>& event);
 
     FontParametersDialog& dialog_;
-    QLabel* label3_ = nullptr;
-    QComboBox* combo1_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QLabel* label19_ = nullptr;
-    QRadioButton* option1_[4] = {};
-    QLabel* image1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
+    QLabel* formatLabel_ = nullptr;
+    QComboBox* formatBox_ = nullptr;
+    QCheckBox* negativeBox_ = nullptr;
+    QLabel* scanLabel_ = nullptr;
+    QRadioButton* scanOptions_[4] = {};
+    QLabel* illustration_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     bool leavingText_ = false;
 };
 

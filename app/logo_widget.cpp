@@ -15,7 +15,7 @@ const char* const kGlyph[] = {
 }  // namespace
 
 LogoWidget::LogoWidget(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Image1"));
+    setObjectName(QStringLiteral("logo"));
 }
 
 void LogoWidget::paintEvent(QPaintEvent*) {

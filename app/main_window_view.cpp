@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
+#include <tuple>
 
 #include "app/char_table_widget.h"
 #include "app/edit_grid_widget.h"
@@ -75,13 +77,25 @@ void keepTypedText(QComboBox* combo) {
     combo->setCompleter(nullptr);
 }
 
-QFrame* makeLine(QWidget* parent, int number, QRect place) {
+QFrame* makeLine(QWidget* parent, const QString& name, QRect place) {
     auto* line = new QFrame(parent);
-    line->setObjectName(QStringLiteral("Line%1").arg(number));
+    line->setObjectName(name);
     line->setFrameShape(place.width() > place.height() ? QFrame::HLine : QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(place);
     return line;
+}
+
+QComboBox* makeTypedCombo(QWidget* parent, const char* name, const QStringList& items,
+                          QRect place) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    keepTypedText(combo);
+    combo->addItems(items);
+    combo->setGeometry(place);
+    return combo;
 }
 
 }  // namespace
@@ -90,7 +104,7 @@ MainWindowView::MainWindowView(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       program_(program) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setFixedSize(kClientWidth, kClientHeight);
     buildWidgets();
@@ -101,152 +115,166 @@ void MainWindowView::bind(QWidget* widget, const Control* control) {
 }
 
 void MainWindowView::buildWidgets() {
-    EditorState& state = program_.editor;
-    MainWindowControls& w = state.form1;
+    MainWindowControls& w = shown_;
+    buildCharacterTable(w);
+    buildEditGrid(w);
+    buildCommandButtons(w.commands);
+    buildOutputGroup(w);
+    buildRangeFields(w);
+    buildSeparators();
+    auto* logo = new LogoWidget(this);
+    logo->setGeometry(626, 392, 148, 112);
+    bind(logo, &w.logo);
+}
 
-    // Character table, upper left.
-    bind(makeLabel(this, "Label2", QRect(40, 4, 300, 18)), &w.label2);
+// Upper left.
+void MainWindowView::buildCharacterTable(MainWindowControls& w) {
+    bind(makeLabel(this, "tableTitle", QRect(40, 4, 300, 18)), &w.tableTitle);
     for (int column = 0; column < 16; ++column) {
         auto* heading = new QLabel(this);
-        heading->setObjectName(QStringLiteral("Label25_%1").arg(column));
+        heading->setObjectName(QStringLiteral("columnHeading_%1").arg(column));
         heading->setAlignment(Qt::AlignCenter);
         heading->setGeometry(44 + static_cast<int>(column * CharTableWidget::kPitchX), 22, 22, 16);
-        bind(heading, &w.label25[column]);
+        bind(heading, &w.columnHeadings[column]);
     }
-    for (int n = 4; n <= 17; ++n) {
-        const int row = n - 4;
+    for (int row = 0; row < static_cast<int>(w.rowHeadings.size()); ++row) {
         auto* heading = makeLabel(
             this, "", QRect(6, 42 + static_cast<int>(row * CharTableWidget::kPitchY), 34, 18));
-        heading->setObjectName(QStringLiteral("Label%1").arg(n));
+        heading->setObjectName(QStringLiteral("rowHeading_%1").arg(row));
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        bind(heading, &w.rowLabel[n]);
+        bind(heading, &w.rowHeadings[row]);
     }
-    table_ = new CharTableWidget(state, this);
+    table_ = new CharTableWidget(w.characterTable, this);
     table_->move(44, 40);
     connect(table_, &CharTableWidget::cellClicked, this,
             [this](int cell) { handle([&] { program_.cellClicked(cell); }); });
     connect(table_, &CharTableWidget::cellDoubleClicked, this,
             [this](int cell) { handle([&] { program_.cellDoubleClicked(cell); }); });
-    connect(table_, &CharTableWidget::cellMouseMove, this,
-            [this](int cell) { handle([&] { program_.cellMouseMove(cell); }); });
+}
 
-    // Editing grid, upper right.
-    bind(makeLabel(this, "Label3", QRect(452, 4, 300, 18)), &w.label3);
-    bind(makeLabel(this, "Label19", QRect(452, 24, 300, 18)), &w.label19);
-    grid_ = new EditGridWidget(state, this);
+// Upper right.
+void MainWindowView::buildEditGrid(MainWindowControls& w) {
+    bind(makeLabel(this, "gridTitle", QRect(452, 4, 300, 18)), &w.gridTitle);
+    bind(makeLabel(this, "fontLabel", QRect(452, 24, 300, 18)), &w.fontLabel);
+    grid_ = new EditGridWidget(program_.editor, this);
     grid_->move(452, 46);
     connect(grid_, &EditGridWidget::boxClicked, this,
             [this](int box) { handle([&] { program_.boxClicked(box); }); });
     connect(grid_, &EditGridWidget::boxMouseMove, this,
             [this](int box, int keys) { handle([&] { program_.boxMouseMove(box, keys); }); });
+}
 
-    // The row of buttons under the grid.
-    QPushButton* rollBack = makeButton(this, "Command11", QRect(452, 334, 64, 28));
-    bind(rollBack, &w.command[11]);
-    for (int n = 6; n <= 9; ++n) {
-        QPushButton* arrow = makeButton(this, "", QRect(524 + (n - 6) * 32, 334, 28, 28));
-        arrow->setObjectName(QStringLiteral("Command%1").arg(n));
-        arrow->setIcon(arrowIcon(n - 6));
-        bind(arrow, &w.command[n]);
+void MainWindowView::addCommandButton(const char* name, QRect place, Control& control,
+                                      Command command) {
+    QPushButton* button = makeButton(this, name, place);
+    bind(button, &control);
+    connect(button, &QPushButton::clicked, this,
+            [this, command] { handle([&] { program_.commandClicked(command); }); });
+}
+
+void MainWindowView::buildCommandButtons(CommandButtons& c) {
+    // The row under the grid.
+    addCommandButton("rollback", QRect(452, 334, 64, 28), c.rollback, Command::Rollback);
+    const std::array<std::tuple<const char*, Control*, Command>, 4> arrows{{
+        {"shiftUp", &c.shiftUp, Command::ShiftUp},
+        {"shiftDown", &c.shiftDown, Command::ShiftDown},
+        {"shiftLeft", &c.shiftLeft, Command::ShiftLeft},
+        {"shiftRight", &c.shiftRight, Command::ShiftRight},
+    }};
+    for (int n = 0; n < static_cast<int>(arrows.size()); ++n) {
+        const auto& [name, control, command] = arrows[n];
+        addCommandButton(name, QRect(524 + n * 32, 334, 28, 28), *control, command);
+        findChild<QPushButton*>(QString::fromLatin1(name))->setIcon(arrowIcon(n));
     }
-    QPushButton* erase = makeButton(this, "Command3", QRect(660, 334, 82, 28));
-    bind(erase, &w.command[3]);
-
+    addCommandButton("erase", QRect(660, 334, 82, 28), c.erase, Command::Erase);
     // Under the table.
-    bind(makeButton(this, "Command10", QRect(44, 344, 170, 28)), &w.command[10]);
-    bind(makeButton(this, "Command4", QRect(220, 344, 168, 28)), &w.command[4]);
-
+    addCommandButton("convertScan", QRect(44, 344, 170, 28), c.convertScan, Command::ConvertScan);
+    addCommandButton("clearFont", QRect(220, 344, 168, 28), c.clearFont, Command::ClearFont);
     // Lower left: create above import.
-    bind(makeButton(this, "Command1", QRect(8, 414, 204, 32)), &w.command[1]);
-    bind(makeButton(this, "Command2", QRect(8, 458, 204, 32)), &w.command[2]);
+    addCommandButton("createFont", QRect(8, 414, 204, 32), c.createFont, Command::CreateFont);
+    addCommandButton("importFont", QRect(8, 458, 204, 32), c.importFont, Command::ImportFont);
+    // In the output group.
+    addCommandButton("saveFont", QRect(440, 470, 164, 34), c.saveFont, Command::SaveFont);
+}
 
-    // Lower middle: the output group.
-    bind(makeLabel(this, "Label22", QRect(232, 394, 200, 18)), &w.label22);
-    bind(makeLabel(this, "Label24", QRect(232, 418, 96, 20)), &w.label24);
-    auto* combo1 = new QComboBox(this);
-    combo1->setObjectName(QStringLiteral("Combo1"));
-    combo1->setEditable(true);
-    combo1->setInsertPolicy(QComboBox::NoInsert);
-    keepTypedText(combo1);
-    combo1->addItems(
-        {QStringLiteral("Data code"), QStringLiteral(".Db code"), QStringLiteral("Code")});
-    combo1->setGeometry(330, 416, 100, 22);
-    bind(combo1, &w.combo1);
-    connect(combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        handle([&] { program_.combo1TextChanged(fromQt(text)); });
+// Lower middle.
+void MainWindowView::buildOutputGroup(MainWindowControls& w) {
+    bind(makeLabel(this, "outputTitle", QRect(232, 394, 200, 18)), &w.outputTitle);
+    bind(makeLabel(this, "lineFormatLabel", QRect(232, 418, 96, 20)), &w.lineFormatLabel);
+    QComboBox* lineFormat = makeTypedCombo(
+        this, "lineFormat",
+        {QStringLiteral("Data code"), QStringLiteral(".Db code"), QStringLiteral("Code")},
+        QRect(330, 416, 100, 22));
+    bind(lineFormat, &w.lineFormat);
+    connect(lineFormat, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        handle([&] { program_.lineFormatChanged(fromQt(text)); });
     });
-    bind(makeLabel(this, "Label23", QRect(232, 444, 96, 20)), &w.label23);
-    auto* combo2 = new QComboBox(this);
-    combo2->setObjectName(QStringLiteral("Combo2"));
-    combo2->setEditable(true);
-    combo2->setInsertPolicy(QComboBox::NoInsert);
-    keepTypedText(combo2);
-    combo2->addItems({QStringLiteral("&hNN"), QStringLiteral("$NN"), QStringLiteral("#NN"),
-                      QStringLiteral("0xNN"), QStringLiteral("NNh")});
-    combo2->setGeometry(330, 442, 100, 22);
-    bind(combo2, &w.combo2);
-    connect(combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        handle([&] { program_.combo2TextChanged(fromQt(text)); });
+    bind(makeLabel(this, "numberNotationLabel", QRect(232, 444, 96, 20)), &w.numberNotationLabel);
+    QComboBox* notation =
+        makeTypedCombo(this, "numberNotation",
+                       {QStringLiteral("&hNN"), QStringLiteral("$NN"), QStringLiteral("#NN"),
+                        QStringLiteral("0xNN"), QStringLiteral("NNh")},
+                       QRect(330, 442, 100, 22));
+    bind(notation, &w.numberNotation);
+    connect(notation, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        handle([&] { program_.numberNotationChanged(fromQt(text)); });
     });
-    auto* check2 = new QCheckBox(this);
-    check2->setObjectName(QStringLiteral("Check2"));
-    check2->setGeometry(232, 468, 120, 20);
-    bind(check2, &w.check2);
-    connect(check2, &QCheckBox::toggled, this,
-            [this](bool on) { handle([&] { program_.check2Changed(on); }); });
-    bind(makeLabel(this, "Label1", QRect(232, 492, 62, 20)), &w.label1);
-    bind(makeLabel(this, "Label20", QRect(296, 492, 12, 20)), &w.label20);
-    auto* text2 = new RangeField(this);
-    text2->setObjectName(QStringLiteral("Text2"));
-    text2->setGeometry(310, 491, 44, 22);
-    text2->onDoubleClick = [this] { handle([&] { program_.text2DoubleClicked(); }); };
-    connect(text2, &QLineEdit::textEdited, this,
-            [this](const QString& text) { handle([&] { program_.text2Changed(fromQt(text)); }); });
-    bind(text2, &w.text2);
-    bind(makeLabel(this, "Label21", QRect(360, 492, 20, 20)), &w.label21);
-    auto* text3 = new RangeField(this);
-    text3->setObjectName(QStringLiteral("Text3"));
-    text3->setGeometry(382, 491, 44, 22);
-    text3->onDoubleClick = [this] { handle([&] { program_.text3DoubleClicked(); }); };
-    connect(text3, &QLineEdit::textEdited, this,
-            [this](const QString& text) { handle([&] { program_.text3Changed(fromQt(text)); }); });
-    bind(text3, &w.text3);
-    auto* check1 = new QCheckBox(this);
-    check1->setObjectName(QStringLiteral("Check1"));
-    check1->setGeometry(440, 418, 150, 20);
-    bind(check1, &w.check1);
-    connect(check1, &QCheckBox::toggled, this,
-            [this](bool on) { handle([&] { program_.check1Changed(on); }); });
-    bind(makeButton(this, "Command5", QRect(440, 470, 164, 34)), &w.command[5]);
-    bind(makeLine(this, 11, QRect(224, 388, 388, 2)), &w.line[11]);
-    bind(makeLine(this, 12, QRect(224, 514, 388, 2)), &w.line[12]);
-    bind(makeLine(this, 13, QRect(224, 388, 2, 128)), &w.line[13]);
-    bind(makeLine(this, 14, QRect(610, 388, 2, 128)), &w.line[14]);
-    bind(makeLine(this, 15, QRect(434, 410, 2, 100)), &w.line[15]);
+    auto* negative = new QCheckBox(this);
+    negative->setObjectName(QStringLiteral("negativeFontBox"));
+    negative->setGeometry(440, 418, 150, 20);
+    bind(negative, &w.negativeFontBox);
+    connect(negative, &QCheckBox::toggled, this,
+            [this](bool on) { handle([&] { program_.negativeFontBoxChanged(on); }); });
+    const std::array<QRect, 5> frame{QRect(224, 388, 388, 2), QRect(224, 514, 388, 2),
+                                     QRect(224, 388, 2, 128), QRect(610, 388, 2, 128),
+                                     QRect(434, 410, 2, 100)};
+    for (int n = 0; n < static_cast<int>(frame.size()); ++n) {
+        bind(makeLine(this, QStringLiteral("outputFrame_%1").arg(n), frame[n]), &w.outputFrame);
+    }
+}
 
-    // Separating lines.
-    bind(makeLine(this, 1, QRect(430, 4, 2, 374)), &w.line[1]);
-    bind(makeLine(this, 2, QRect(4, 380, 775, 2)), &w.line[2]);
-    bind(makeLine(this, 3, QRect(216, 388, 2, 128)), &w.line[3]);
-    bind(makeLine(this, 4, QRect(618, 388, 2, 128)), &w.line[4]);
-    bind(makeLine(this, 5, QRect(40, 20, 350, 2)), &w.line[5]);
-    bind(makeLine(this, 6, QRect(452, 22, 300, 2)), &w.line[6]);
-    bind(makeLine(this, 7, QRect(4, 404, 208, 2)), &w.line[7]);
-    bind(makeLine(this, 8, QRect(4, 500, 208, 2)), &w.line[8]);
-    bind(makeLine(this, 9, QRect(440, 326, 304, 2)), &w.line[9]);
-    bind(makeLine(this, 10, QRect(624, 508, 152, 2)), &w.line[10]);
+void MainWindowView::buildRangeFields(MainWindowControls& w) {
+    auto* partial = new QCheckBox(this);
+    partial->setObjectName(QStringLiteral("partialRangeBox"));
+    partial->setGeometry(232, 468, 120, 20);
+    bind(partial, &w.partialRangeBox);
+    connect(partial, &QCheckBox::toggled, this,
+            [this](bool on) { handle([&] { program_.partialRangeBoxChanged(on); }); });
+    bind(makeLabel(this, "rangeLabel", QRect(232, 492, 62, 20)), &w.rangeLabel);
+    bind(makeLabel(this, "rangeFromLabel", QRect(296, 492, 12, 20)), &w.rangeFromLabel);
+    addRangeField("firstCodeField", 310, w.firstCodeField, &Program::firstCodeFieldDoubleClicked,
+                  &Program::firstCodeChanged);
+    bind(makeLabel(this, "rangeToLabel", QRect(360, 492, 20, 20)), &w.rangeToLabel);
+    addRangeField("lastCodeField", 382, w.lastCodeField, &Program::lastCodeFieldDoubleClicked,
+                  &Program::lastCodeChanged);
+}
 
-    // Lower right: the logo.
-    auto* logo = new LogoWidget(this);
-    logo->setGeometry(626, 392, 148, 112);
-    bind(logo, &w.image1);
+void MainWindowView::addRangeField(const char* name, int left, const Control& control,
+                                   void (Program::*doubleClicked)(),
+                                   void (Program::*edited)(const std::string&)) {
+    auto* field = new RangeField(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(left, 491, 44, 22);
+    Program& program = program_;
+    field->onDoubleClick = [this, &program, doubleClicked] {
+        handle([&program, doubleClicked] { (program.*doubleClicked)(); });
+    };
+    connect(field, &QLineEdit::textEdited, this, [this, &program, edited](const QString& text) {
+        const std::string typed = fromQt(text);
+        handle([&program, edited, &typed] { (program.*edited)(typed); });
+    });
+    bind(field, &control);
+}
 
-    for (auto& [widget, control] : bindings_) {
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            const int n = button->objectName().mid(7).toInt();
-            connect(button, &QPushButton::clicked, this,
-                    [this, n] { handle([&] { program_.commandClicked(n); }); });
-        }
+// The lines that part the window's regions; always shown.
+void MainWindowView::buildSeparators() {
+    const std::array<QRect, 10> lines{QRect(430, 4, 2, 374),   QRect(4, 380, 775, 2),
+                                      QRect(216, 388, 2, 128), QRect(618, 388, 2, 128),
+                                      QRect(40, 20, 350, 2),   QRect(452, 22, 300, 2),
+                                      QRect(4, 404, 208, 2),   QRect(4, 500, 208, 2),
+                                      QRect(440, 326, 304, 2), QRect(624, 508, 152, 2)};
+    for (int n = 0; n < static_cast<int>(lines.size()); ++n) {
+        makeLine(this, QStringLiteral("separator_%1").arg(n), lines[n]);
     }
 }
 
@@ -256,6 +284,7 @@ void MainWindowView::handle(const std::function<void()>& event) {
 }
 
 void MainWindowView::render() {
+    shown_ = presentMainWindow(program_.editor);
     for (auto& [widget, control] : bindings_) {
         const QSignalBlocker blocker(widget);
         const QString text = toQt(control->text);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "app/program.h"
+#include "editor/main_window_presenter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -41,6 +43,16 @@ class MainWindowView : public QWidget {
 
   private:
     void buildWidgets();
+    void buildCharacterTable(MainWindowControls& w);
+    void buildEditGrid(MainWindowControls& w);
+    void buildCommandButtons(CommandButtons& c);
+    void addCommandButton(const char* name, QRect place, Control& control, Command command);
+    void buildOutputGroup(MainWindowControls& w);
+    void buildRangeFields(MainWindowControls& w);
+    void addRangeField(const char* name, int left, const Control& control,
+                       void (Program::*doubleClicked)(),
+                       void (Program::*edited)(const std::string&));
+    void buildSeparators();
     void bind(QWidget* widget, const Control* control);
     // Runs an event of the program, then shows what it changed.
     void handle(const std::function<void()>& event);
@@ -48,6 +60,8 @@ class MainWindowView : public QWidget {
     Program& program_;
     CharTableWidget* table_ = nullptr;
     EditGridWidget* grid_ = nullptr;
+    // What the controls show, as the presenter last derived it.
+    MainWindowControls shown_;
     std::vector<std::pair<QWidget*, const Control*>> bindings_;
     bool closing_ = false;
 };

@@ -14,27 +14,25 @@ namespace tsl {
 
 Program::Program(Build build, Platform& platform_) : platform(platform_) {
     editor.build = build;
-    buildMainWindow(editor);
 }
 
 void Program::load() {
     initMainWindow(editor, platform);
 }
 
-void Program::commandClicked(int command) {
+void Program::commandClicked(Command command) {
     switch (command) {
-        case 1: createNewFont(editor, platform, form2); break;
-        case 2: importFont(editor, files, form2, platform); break;
-        case 3: eraseGlyph(editor, platform); break;
-        case 4: clearFont(editor, platform); break;
-        case 5: saveFont(editor, files, platform); break;
-        case 6: shiftGlyphUp(editor); break;
-        case 7: shiftGlyphDown(editor); break;
-        case 8: shiftGlyphLeft(editor); break;
-        case 9: shiftGlyphRight(editor); break;
-        case 10: convertScanMode(editor, platform); break;
-        case 11: rollBackGlyph(editor, platform); break;
-        default: break;
+        case Command::CreateFont: createNewFont(editor, platform, parametersDialog); break;
+        case Command::ImportFont: importFont(editor, files, parametersDialog, platform); break;
+        case Command::Erase: eraseGlyph(editor, platform); break;
+        case Command::ClearFont: clearFont(editor, platform); break;
+        case Command::SaveFont: saveFont(editor, files, platform); break;
+        case Command::ShiftUp: shiftGlyphUp(editor); break;
+        case Command::ShiftDown: shiftGlyphDown(editor); break;
+        case Command::ShiftLeft: shiftGlyphLeft(editor); break;
+        case Command::ShiftRight: shiftGlyphRight(editor); break;
+        case Command::ConvertScan: convertScanMode(editor, platform); break;
+        case Command::Rollback: rollBackGlyph(editor, platform); break;
     }
 }
 
@@ -44,9 +42,6 @@ void Program::cellClicked(int cell) {
 void Program::cellDoubleClicked(int cell) {
     markCopySource(editor, cell);
 }
-void Program::cellMouseMove(int cell) {
-    showTableArrow(editor, cell);
-}
 void Program::boxClicked(int box) {
     togglePixel(editor, box);
 }
@@ -54,31 +49,30 @@ void Program::boxMouseMove(int box, int keyState) {
     strokePixel(editor, box, keyState);
 }
 
-void Program::check1Changed(bool checked) {
-    editor.form1.check1.checked = checked;
+void Program::negativeFontBoxChanged(bool checked) {
+    editor.output.negative = checked;
     toggleNegativeFont(editor);
 }
-void Program::check2Changed(bool checked) {
-    editor.form1.check2.checked = checked;
-    togglePartialRange(editor);
+void Program::partialRangeBoxChanged(bool checked) {
+    editor.output.partialRange = checked;
 }
-void Program::text2DoubleClicked() {
+void Program::firstCodeFieldDoubleClicked() {
     fillRangeFirst(editor);
 }
-void Program::text3DoubleClicked() {
+void Program::lastCodeFieldDoubleClicked() {
     fillRangeLast(editor);
 }
-void Program::combo1TextChanged(const std::string& text) {
-    editor.form1.combo1.text = text;
+void Program::lineFormatChanged(const std::string& text) {
+    editor.output.lineFormat = text;
 }
-void Program::combo2TextChanged(const std::string& text) {
-    editor.form1.combo2.text = text;
+void Program::numberNotationChanged(const std::string& text) {
+    editor.output.numberNotation = text;
 }
-void Program::text2Changed(const std::string& text) {
-    editor.form1.text2.text = text;
+void Program::firstCodeChanged(const std::string& text) {
+    editor.output.firstCode = text;
 }
-void Program::text3Changed(const std::string& text) {
-    editor.form1.text3.text = text;
+void Program::lastCodeChanged(const std::string& text) {
+    editor.output.lastCode = text;
 }
 
 bool Program::closeRequested(CloseReason reason) {
@@ -86,7 +80,7 @@ bool Program::closeRequested(CloseReason reason) {
 }
 
 void Program::terminate() {
-    form2.reset();
+    parametersDialog.reset();
 }
 
 }  // namespace tsl

@@ -10,6 +10,21 @@
 
 namespace tsl {
 
+// The main window's commands, one a button.
+enum class Command {
+    CreateFont,
+    ImportFont,
+    Erase,
+    ClearFont,
+    SaveFont,
+    ShiftUp,
+    ShiftDown,
+    ShiftLeft,
+    ShiftRight,
+    ConvertScan,
+    Rollback
+};
+
 // Key state of a mouse move: the sum of the keys held.
 enum KeyState : int { KeyShift = 1, KeyCtrl = 2, KeyAlt = 4 };
 
@@ -22,20 +37,19 @@ class Program {
     // The main window's load handler.
     void load();
 
-    void commandClicked(int command);
+    void commandClicked(Command command);
     void cellClicked(int cell);
     void cellDoubleClicked(int cell);
-    void cellMouseMove(int cell);
     void boxClicked(int box);
     void boxMouseMove(int box, int keyState);
-    void check1Changed(bool checked);
-    void check2Changed(bool checked);
-    void text2DoubleClicked();
-    void text3DoubleClicked();
-    void combo1TextChanged(const std::string& text);
-    void combo2TextChanged(const std::string& text);
-    void text2Changed(const std::string& text);
-    void text3Changed(const std::string& text);
+    void negativeFontBoxChanged(bool checked);
+    void partialRangeBoxChanged(bool checked);
+    void firstCodeFieldDoubleClicked();
+    void lastCodeFieldDoubleClicked();
+    void lineFormatChanged(const std::string& text);
+    void numberNotationChanged(const std::string& text);
+    void firstCodeChanged(const std::string& text);
+    void lastCodeChanged(const std::string& text);
 
     // Returns true when the close is cancelled and the window stays.
     bool closeRequested(CloseReason reason);
@@ -45,7 +59,7 @@ class Program {
     EditorState editor;
     FontFileState files;
     // Lives from its creation until its OK or Cancel; may exist hidden.
-    std::unique_ptr<FontParametersDialog> form2;
+    std::unique_ptr<FontParametersDialog> parametersDialog;
 };
 
 }  // namespace tsl

@@ -21,8 +21,7 @@ class QtPlatform : public Platform {
     int messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
-    void showModal(FontParametersDialog& dialog) override;
-    void showModal(ScanDialog& dialog) override;
+    void showModal(ModalDialog& dialog) override;
     void setMainPointer(Pointer pointer) override;
     std::string programFolder() override;
     std::string currentFolder() override;

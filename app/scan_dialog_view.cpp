@@ -18,7 +18,7 @@ ScanDialogView::ScanDialogView(ScanDialog& dialog)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       dialog_(dialog) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("scanDialog"));
     setWindowTitle(QString::fromUtf8(ScanDialog::kCaption));
     setModal(true);
     resize(kClientWidth, kClientHeight);
@@ -34,7 +34,7 @@ void ScanDialogView::buildWidgets() {
     auto* group = new QButtonGroup(this);
     for (int n = 0; n < 4; ++n) {
         auto* option = new QRadioButton(this);
-        option->setObjectName(QStringLiteral("Option1_%1").arg(n));
+        option->setObjectName(QStringLiteral("scanOption_%1").arg(n));
         option->setGeometry(24, optionTops[n], optionWidths[n], 17);
         group->addButton(option, n);
         options_[n] = option;
@@ -46,12 +46,12 @@ void ScanDialogView::buildWidgets() {
     });
 
     image_ = new QLabel(this);
-    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setObjectName(QStringLiteral("illustration"));
     image_->setGeometry(156, 24, 213, 214);
     image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ok_ = new QPushButton(this);
-    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setGeometry(24, 200, 97, 33);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] {
@@ -62,16 +62,16 @@ void ScanDialogView::buildWidgets() {
 
 void ScanDialogView::render() {
     for (int n = 0; n < 4; ++n) {
-        const Control& control = dialog_.option1[n];
+        const Control& control = dialog_.scanOptions[n];
         options_[n]->setText(toQt(control.text));
         options_[n]->setChecked(control.checked);
         options_[n]->setVisible(control.visible);
     }
     image_->setPixmap(scanPicture(dialog_.picture));
-    image_->setVisible(dialog_.image1.visible);
-    ok_->setText(toQt(dialog_.command1.text));
-    paintSolidButton(ok_, dialog_.command1.background);
-    ok_->setVisible(dialog_.command1.visible);
+    image_->setVisible(dialog_.illustration.visible);
+    ok_->setText(toQt(dialog_.okButton.text));
+    paintSolidButton(ok_, dialog_.okButton.background);
+    ok_->setVisible(dialog_.okButton.visible);
 }
 
 void ScanDialogView::centreOnScreen() {

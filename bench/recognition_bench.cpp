@@ -21,8 +21,7 @@ class BenchPlatform : public Platform {
     int messageBox(const MessageBoxRequest&) override { return AnswerOk; }
     std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    void showModal(FontParametersDialog&) override {}
-    void showModal(ScanDialog&) override {}
+    void showModal(ModalDialog&) override {}
     void setMainPointer(Pointer) override {}
     // The build places Model/ beside its programs, this one included.
     std::string programFolder() override {

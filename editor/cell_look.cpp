@@ -4,38 +4,24 @@
 
 namespace tsl {
 
-void setNormalLook(const EditorState& state, Control& cell) {
-    cell.background = kWhite;
-    cell.fontSize = state.tableFontSize;
-    cell.bold = false;
+void markSelectedChanged(EditorState& state) {
+    state.marks[state.selected].changed = true;
+    state.unsavedChanges = true;
+    state.selectedChanged = true;
 }
 
-void setChangedMark(const EditorState& state, Control& cell) {
-    cell.fontSize = state.tableFontSize + 2;
-    cell.bold = true;
-}
-
-void clearChangedMark(const EditorState& state, Control& cell) {
-    cell.fontSize = state.tableFontSize;
-    cell.bold = false;
-}
-
-void setNormalLookAll(EditorState& state) {
-    for (Control& cell : state.form1.text1) setNormalLook(state, cell);
-}
-
-void setTableLocked(EditorState& state, bool locked) {
-    for (Control& cell : state.form1.text1) cell.locked = locked;
+void resetCellLooks(EditorState& state) {
+    for (CharacterMarks& marks : state.marks) marks.changed = false;
+    state.copySourceHighlighted = false;
 }
 
 void setBulletMark(EditorState& state, int cell) {
     if (state.build == Build::Tsl250 || !inBlankRange(cell)) return;
-    state.form1.text1[cell].text = kBulletMark;
+    state.marks[cell].bullet = true;
 }
 
-void clearBlankCellText(EditorState& state, int cell) {
-    if (state.build == Build::Tsl250 || !inBlankRange(cell)) return;
-    state.form1.text1[cell].text.clear();
+void clearBulletMark(EditorState& state, int cell) {
+    state.marks[cell].bullet = false;
 }
 
 std::string cellCharacterText(int cell) {

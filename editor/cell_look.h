@@ -1,24 +1,23 @@
 #pragma once
 
+#include <string>
+
 #include "editor/editor_state.h"
 
 namespace tsl {
 
-// White background, the table's font size, not bold.
-void setNormalLook(const EditorState& state, Control& cell);
-// Font size two points larger and bold: the character changed since the font
-// was last created, cleared, saved or imported.
-void setChangedMark(const EditorState& state, Control& cell);
-void clearChangedMark(const EditorState& state, Control& cell);
+// The selected character changed: its cell shows the change mark, and the font
+// and the character have changes to save or to roll back.
+void markSelectedChanged(EditorState& state);
 
-// Every cell white, normal size, not bold.
-void setNormalLookAll(EditorState& state);
-void setTableLocked(EditorState& state, bool locked);
+// Every cell back to its plain look: no change marks, and a pending copy
+// source no longer blue.
+void resetCellLooks(EditorState& state);
 
 // Marks a blank-range cell as holding a drawn character; the earlier build shows
 // every cell's own character and never bullets.
 void setBulletMark(EditorState& state, int cell);
-void clearBlankCellText(EditorState& state, int cell);
+void clearBulletMark(EditorState& state, int cell);
 
 // The text a table cell shows for its own character.
 std::string cellCharacterText(int cell);

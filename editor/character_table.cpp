@@ -1,5 +1,7 @@
 #include "editor/character_table.h"
 
+#include <algorithm>
+
 #include "editor/cell_look.h"
 #include "editor/edit_grid.h"
 
@@ -8,71 +10,51 @@ namespace tsl {
 namespace {
 
 void copySourceIntoSelected(EditorState& state) {
-    const int bytes = state.font.bytesPerChar;
-    state.charOffset = state.simb * bytes;
+    state.charOffset = state.selected * state.font.bytesPerChar;
     takeRollbackCopy(state);
-    state.sourceOffset = state.simb1 * bytes;
-    for (int n = 0; n < bytes; ++n) {
-        state.fontImage[state.charOffset + n] = state.fontImage[state.sourceOffset + n];
-    }
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    const std::span<const std::uint8_t> source = characterBytes(state, *state.copySource);
+    std::copy(source.begin(), source.end(), selectedBytes(state).begin());
+    markSelectedChanged(state);
     state.imageCleared = false;
     drawSelectedGlyph(state);
-    state.form1.text1[state.simb1].background = kWhite;
-    state.form1.text1[state.simb].background = kRed;
-    state.movie = 0;
+    state.copySource.reset();
 }
 
 void selectPlainly(EditorState& state) {
-    state.form1.text1[state.oldsimb].background = kWhite;
-    state.form1.text1[state.simb].background = kRed;
-    state.charOffset = state.simb * state.font.bytesPerChar;
+    state.charOffset = state.selected * state.font.bytesPerChar;
     takeRollbackCopy(state);
     drawSelectedGlyph(state);
-    state.nosavesimb = 0;
+    state.selectedChanged = false;
 }
 
 }  // namespace
 
 void takeRollbackCopy(EditorState& state) {
-    for (int n = 0; n < state.font.bytesPerChar; ++n) {
-        state.rollbackGlyph[n] = state.fontImage[state.charOffset + n];
-    }
+    const std::span<const std::uint8_t> glyph = selectedBytes(state);
+    std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
     state.rollbackScan = state.font.scanMode;
 }
 
 void selectCharacter(EditorState& state, int cell) {
     // Our cells never show a text caret, so there is none to hide.
-    if (state.form1.text1[cell].locked) return;
-    state.oldsimb = state.simb;
-    state.simb = cell;
-    if (state.movie == 1) {
-        if (state.simb != state.simb1) {
+    if (tableLocked(state)) return;
+    state.selected = cell;
+    if (state.copySource) {
+        if (state.selected != *state.copySource) {
             copySourceIntoSelected(state);
             return;
         }
         // A click on the source itself cancels the copy and selects it again.
-        state.form1.text1[state.simb].background = kRed;
-        state.movie = 0;
-        state.oldsimb = state.simb;
+        state.copySource.reset();
     }
     selectPlainly(state);
 }
 
 void markCopySource(EditorState& state, int cell) {
-    if (state.form1.text1[cell].locked) return;
-    state.oldsimb = state.simb;
-    state.simb = cell;
-    state.simb1 = cell;
-    state.form1.text1[state.oldsimb].background = kWhite;
-    state.form1.text1[state.simb].background = kBlue;
-    state.movie = 1;
-}
-
-void showTableArrow(EditorState& state, int cell) {
-    state.form1.text1[cell].pointer = Pointer::Arrow;
+    if (tableLocked(state)) return;
+    state.selected = cell;
+    state.copySource = cell;
+    state.copySourceHighlighted = true;
 }
 
 }  // namespace tsl

@@ -12,9 +12,6 @@ void selectCharacter(EditorState& state, int cell);
 // first has already selected it, so only the look and the copy mode change.
 void markCopySource(EditorState& state, int cell);
 
-// A mouse move over cell i shows the arrow, locked cell or not.
-void showTableArrow(EditorState& state, int cell);
-
 // Copies the selected character's bytes into the rollback copy, remembering
 // the scan they are laid out in.
 void takeRollbackCopy(EditorState& state);

@@ -30,7 +30,6 @@ struct Control {
     Rgb background = kWhite;
     int fontSize = 10;
     bool bold = false;
-    Pointer pointer = Pointer::Normal;
 };
 
 }  // namespace tsl

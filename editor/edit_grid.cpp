@@ -33,7 +33,7 @@ void paintEmptyGrid(EditGrid& grid, int width, int height) {
 
 void resetGlyphAndGrid(EditorState& state, int start, int count, int width, int height) {
     paintEmptyGrid(state.grid, width, height);
-    for (int i = start; i < start + count; ++i) state.fontImage[i] = 0;
+    for (int i = start; i < start + count; ++i) state.font.image[i] = 0;
 }
 
 void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int width, int scan) {
@@ -53,7 +53,7 @@ void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int
 }
 
 void drawSelectedGlyph(EditorState& state) {
-    drawGlyph(state.grid, state.fontImage, state.charOffset, state.font.bytesPerChar,
+    drawGlyph(state.grid, state.font.image, state.charOffset, state.font.bytesPerChar,
               state.font.cellWidth, state.font.scanMode);
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "editor/control.h"
@@ -18,58 +20,84 @@ struct EditGrid {
     std::array<Rgb, kGridBoxes> pixelBaseColor{};
     std::array<Rgb, kGridBoxes> boxColor{};
     std::array<bool, kGridBoxes> boxVisible{};
-    std::array<Pointer, kGridBoxes> boxPointer{};
 };
 
 // Which of the two deliverables runs: the earlier build shows a character in
 // every table cell and never marks cells with the bullet.
 enum class Build { Tsl252, Tsl250 };
 
-// The controls of the main window, by their names.
-struct MainWindowControls {
-    std::array<Control, kCharacterCount> text1{};  // the character table
-    Control label2, label3, label19;
-    std::array<Control, 16> label25{};   // column headings
-    std::array<Control, 18> rowLabel{};  // Label4..Label17 at indices 4..17
-    std::array<Control, 12> command{};   // Command1..Command11 at indices 1..11
-    Control check1, check2;
-    Control label1, label20, label21, label22, label23, label24;
-    Control combo1, combo2, text2, text3;
-    std::array<Control, 16> line{};  // Line1..Line15 at indices 1..15
-    Control image1;
+// How far the main window has come: before any font, the parameters of one
+// accepted, a font open for editing.
+enum class WindowStage { NoFont, ParametersChosen, FontOpen };
+
+// What the table shows of a character besides the selection.
+struct CharacterMarks {
+    // Changed since the font was last created, cleared, saved or imported.
+    bool changed = false;
+    // A blank-range character that holds a drawing.
+    bool bullet = false;
 };
 
-// Program-wide state of the editor and the main window's variables.
+// What the user set in the output group; the save reads it.
+struct OutputSettings {
+    bool negative = false;
+    bool partialRange = false;
+    std::string lineFormat = "Data code";
+    std::string numberNotation = "&hNN";
+    std::string firstCode = "32";
+    std::string lastCode = "255";
+};
+
+// Program-wide state of the editor: the font and the editing session.
 struct EditorState {
     Build build = Build::Tsl252;
 
-    FontImage fontImage{};
-    FontParameters font;
+    Font font;
     EditGrid grid;
-    MainWindowControls form1;
-    Pointer mainPointer = Pointer::Normal;
+    WindowStage stage = WindowStage::NoFont;
+    std::array<CharacterMarks, kCharacterCount> marks{};
+    OutputSettings output;
 
-    // Main window variables.
-    int simb = 0;
-    int oldsimb = 0;
-    int memsimb = 0;
-    int nosave = 0;
-    int nosavesimb = 0;
-    int movie = 0;
-    int simb1 = 0;
+    int selected = 0;
+    // The selection an import or a scan conversion puts back.
+    int selectionToRestore = 0;
+    // The cell a double-click marked; the next click elsewhere copies it there.
+    std::optional<int> copySource;
+    // The copy source shows blue until a command repaints the table; the copy
+    // stays pending all the same.
+    bool copySourceHighlighted = false;
+    bool unsavedChanges = false;
+    // The selected character changed since it was selected: a rollback has work to do.
+    bool selectedChanged = false;
 
-    int tableFontSize = 0;
     int charOffset = 0;
-    int sourceOffset = 0;
     bool imageCleared = false;
     std::array<std::uint8_t, 72> rollbackGlyph{};
     // The byte scan the rollback copy was taken in, so that a rollback after a
     // scan conversion brings back the picture rather than stale bytes.
     int rollbackScan = Vertical1;
 
-    std::string dialogState;
     bool paramsKnown = false;
 };
+
+// The bytes of one character in the image.
+inline std::span<std::uint8_t> characterBytes(EditorState& state, int character) {
+    const auto count = static_cast<std::size_t>(state.font.bytesPerChar);
+    return std::span(state.font.image).subspan(static_cast<std::size_t>(character) * count, count);
+}
+
+// The bytes of the character the commands work on: the selected one, or the one
+// a scan conversion is re-encoding.
+inline std::span<std::uint8_t> selectedBytes(EditorState& state) {
+    return std::span(state.font.image)
+        .subspan(static_cast<std::size_t>(state.charOffset),
+                 static_cast<std::size_t>(state.font.bytesPerChar));
+}
+
+// Clicks on the table do nothing until a font is open.
+inline bool tableLocked(const EditorState& state) {
+    return state.stage != WindowStage::FontOpen;
+}
 
 // Cells 95..159 (codes 7Fh..BFh) show no character of their own.
 inline constexpr int kBlankRangeFirst = 95;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "editor/cell_look.h"
+#include "editor/confirmation.h"
 #include "editor/edit_grid.h"
 #include "editor/scan_conversion.h"
 
@@ -11,19 +12,10 @@ namespace tsl {
 
 namespace {
 
-bool confirmed(Platform& platform, const char* question) {
-    return platform.ask(question, Buttons::YesNo, Icon::Exclamation, "Внимание!") == AnswerYes;
-}
-
-std::span<std::uint8_t> selectedGlyph(EditorState& state) {
-    return {state.fontImage.data() + state.charOffset,
-            static_cast<std::size_t>(state.font.bytesPerChar)};
-}
-
 // The rollback copy in the active scan: a scan conversion since the selection
 // re-encoded the character but not its copy.
 std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     if (state.rollbackScan == font.scanMode || !isByteScan(state.rollbackScan) ||
         !isByteScan(font.scanMode)) {
         return state.rollbackGlyph;
@@ -39,33 +31,31 @@ std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
 
 void eraseGlyph(EditorState& state, Platform& platform) {
     if (!confirmed(platform, "Информация о символе будет удалена. Продолжить?")) return;
-    clearBlankCellText(state, state.simb);
+    clearBulletMark(state, state.selected);
     for (int row = 0; row < state.font.cellHeight; ++row) {
         for (int column = 0; column < state.font.cellWidth; ++column) {
             paperBox(state.grid, boxIndex(row, column));
         }
     }
-    std::span<std::uint8_t> glyph = selectedGlyph(state);
+    std::span<std::uint8_t> glyph = selectedBytes(state);
     std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    markSelectedChanged(state);
 }
 
 void rollBackGlyph(EditorState& state, Platform& platform) {
-    if (state.nosavesimb == 0) return;
+    if (!state.selectedChanged) return;
     if (!confirmed(platform, "Будет восстановлено исходное начертание символа. Продолжить?")) {
         return;
     }
     const std::array<std::uint8_t, 72> restored = rollbackInActiveScan(state);
-    std::span<std::uint8_t> glyph = selectedGlyph(state);
+    std::span<std::uint8_t> glyph = selectedBytes(state);
     for (std::size_t n = 0; n < glyph.size(); ++n) {
         glyph[n] = restored[n];
-        if (restored[n] != 0) setBulletMark(state, state.simb);
+        if (restored[n] != 0) setBulletMark(state, state.selected);
     }
     drawSelectedGlyph(state);
-    clearChangedMark(state, state.form1.text1[state.simb]);
-    state.nosavesimb = 0;
+    state.marks[state.selected].changed = false;
+    state.selectedChanged = false;
 }
 
 }  // namespace tsl

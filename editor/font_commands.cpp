@@ -1,72 +1,84 @@
 #include "editor/font_commands.h"
 
+#include <algorithm>
+
 #include "editor/cell_look.h"
 #include "editor/character_table.h"
+#include "editor/confirmation.h"
 #include "editor/edit_grid.h"
 #include "editor/main_window.h"
 
 namespace tsl {
 
-namespace {
-
-// Unticking Check2 by code runs its click handler, which hides the range fields.
-void showEditingCommands(EditorState& state) {
-    MainWindowControls& w = state.form1;
-    showCharacterCommands(w);
-    w.check2.visible = true;
-    w.check2.checked = false;
-    togglePartialRange(state);
-}
-
-}  // namespace
-
 void createNewFont(EditorState& state, Platform& platform,
                    std::unique_ptr<FontParametersDialog>& form2) {
-    state.dialogState = "new";
-    showFontParameters(form2, state, platform);
-    if (state.dialogState == "end") return;
+    if (!showFontParameters(form2, state, platform)) return;
 
-    const FontParameters& font = state.font;
-    setNormalLookAll(state);
-    setTableLocked(state, false);
-    state.form1.label19.visible = false;
+    const Font& font = state.font;
+    resetCellLooks(state);
     clearFontImage(state);
     showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
     resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
-    showFontLabel(state);
-    showEditingCommands(state);
-    state.form1.text1[state.simb].background = kRed;
+    state.stage = WindowStage::FontOpen;
+    state.output.partialRange = false;
     takeRollbackCopy(state);
-    state.nosavesimb = 0;
-    state.dialogState = "end";
+    state.selectedChanged = false;
     state.imageCleared = false;
 }
 
 void clearFont(EditorState& state, Platform& platform) {
-    const int answer = platform.ask("Данные знакогенератора будут утеряны. Продолжить?",
-                                    Buttons::YesNo, Icon::Exclamation, "Внимание!");
-    if (answer != AnswerYes) return;
-    const FontParameters& font = state.font;
-    setNormalLookAll(state);
+    if (!confirmed(platform, "Данные знакогенератора будут утеряны. Продолжить?")) return;
+    const Font& font = state.font;
+    resetCellLooks(state);
     clearFontImage(state);
     resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
-    state.form1.text1[state.simb].background = kRed;
 }
 
-void toggleNegativeFont(EditorState& state) {
-    state.font.positiveFont = !state.form1.check1.checked;
+void markFontSaved(EditorState& state) {
+    state.unsavedChanges = false;
+    resetCellLooks(state);
+    state.output.partialRange = false;
+    state.output.firstCode = "32";
+    state.output.lastCode = "255";
 }
 
-void setNegativeFontBox(EditorState& state, bool ticked) {
-    if (state.form1.check1.checked == ticked) return;
-    state.form1.check1.checked = ticked;
-    toggleNegativeFont(state);
+namespace {
+
+void markDrawnBlankCells(EditorState& state) {
+    for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) {
+        const auto glyph = characterBytes(state, cell);
+        if (std::any_of(glyph.begin(), glyph.end(), [](std::uint8_t b) { return b != 0; })) {
+            setBulletMark(state, cell);
+        }
+    }
 }
 
-void showFontLabel(EditorState& state) {
-    const FontParameters& font = state.font;
-    state.form1.label19.text = fontLabelCaption(font.cellWidth, font.cellHeight, font.scanMode);
-    state.form1.label19.visible = true;
+}  // namespace
+
+void showImportedFont(EditorState& state) {
+    state.imageCleared = false;
+    state.stage = WindowStage::FontOpen;
+    markDrawnBlankCells(state);
+    state.selected = 0;
+    state.unsavedChanges = false;
+    state.charOffset = 0;
+    takeRollbackCopy(state);
+    drawSelectedGlyph(state);
+    state.selectedChanged = false;
+}
+
+void restoreAfterImport(EditorState& state, int cellWidth, int cellHeight, bool positive) {
+    if (state.font.scanMode == NoFont) return;
+    Font& font = state.font;
+    font.cellHeight = cellHeight;
+    font.cellWidth = cellWidth;
+    font.positiveFont = positive;
+    font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
+    showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
+    state.selected = state.selectionToRestore;
+    state.charOffset = state.selected * font.bytesPerChar;
+    paintEmptyGrid(state.grid, font.cellWidth, font.cellHeight);
+    drawSelectedGlyph(state);
 }
 
 }  // namespace tsl

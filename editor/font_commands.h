@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/font_parameters_dialog.h"
+#include "editor/negative_font.h"
 #include "platform/platform.h"
 
 namespace tsl {
@@ -17,15 +18,17 @@ void createNewFont(EditorState& state, Platform& platform,
 // After a confirmation empties every character; parameters and selection stay.
 void clearFont(EditorState& state, Platform& platform);
 
-// The click handler of the main window's negative box: only the polarity
-// changes, the image in memory stays positive.
-void toggleNegativeFont(EditorState& state);
+// The font counts as saved: no change marks, and the range back to its defaults.
+void markFontSaved(EditorState& state);
 
-// Sets the main window's negative box by code; as with the toolkit's check
-// boxes, a change of value runs its click handler.
-void setNegativeFontBox(EditorState& state, bool ticked);
+// An imported font is in the image: the window offers every command, drawn
+// blank-range characters get the bullet, and character 0 is selected with
+// nothing to save or roll back.
+void showImportedFont(EditorState& state);
 
-// The font label shows the font's format and scan: "Шрифт 16 x 24 горизонтальный 1".
-void showFontLabel(EditorState& state);
+// A given-up import: the open font gets back the format and polarity it had
+// before, and the grid shows the character selected then. Without a font it
+// does nothing.
+void restoreAfterImport(EditorState& state, int cellWidth, int cellHeight, bool positive);
 
 }  // namespace tsl

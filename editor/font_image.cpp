@@ -16,24 +16,9 @@ std::optional<CellFormat> cellFormatByNumber(int formatNumber) {
     return std::nullopt;
 }
 
-std::string scanDisplayName(int scan) {
-    switch (scan) {
-        case Vertical1: return "Вертикальная 1";
-        case Vertical2: return "Вертикальная 2";
-        case Horizontal1: return "Горизонтальная 1";
-        case Horizontal2: return "Горизонтальная 2";
-        default: return {};
-    }
-}
-
-std::string scanOptionCaption(int scan) {
-    switch (scan) {
-        case Vertical1: return "вертикально 1";
-        case Vertical2: return "вертикально 2";
-        case Horizontal1: return "горизонтально 1";
-        case Horizontal2: return "горизонтально 2";
-        default: return {};
-    }
+ScanNames scanNames(int scan) {
+    if (!isByteScan(scan)) return {};
+    return kScanNames[static_cast<std::size_t>(scan)];
 }
 
 BitAddress bitOfPixel(int scan, int width, int row, int column) {

@@ -63,10 +63,27 @@ inline bool isVerticalScan(int scan) {
     return scan == Vertical1 || scan == Vertical2;
 }
 
-// The scan's display name, as the dialogs set it ("Вертикальная 1" ...).
-std::string scanDisplayName(int scan);
-// The caption of the scan's option button ("вертикально 1" ...).
-std::string scanOptionCaption(int scan);
+// What the program calls each byte scan, indexed by ScanMode.
+struct ScanNames {
+    std::string_view display;    // as the dialogs set it and the conversion reports it
+    std::string_view option;     // the caption of the scan's option button
+    std::string_view fontLabel;  // in the font label; the trailing blanks are part of it
+};
+inline constexpr std::array<ScanNames, 4> kScanNames{{
+    {"Вертикальная 1", "вертикально 1", "вертикальный 1  "},
+    {"Вертикальная 2", "вертикально 2", "вертикальный 2 "},
+    {"Горизонтальная 1", "горизонтально 1", "горизонтальный 1"},
+    {"Горизонтальная 2", "горизонтально 2", "горизонтальный 2"},
+}};
+
+// The names of a scan; NoFont and other values have empty names.
+ScanNames scanNames(int scan);
+inline std::string scanDisplayName(int scan) {
+    return std::string(scanNames(scan).display);
+}
+inline std::string scanOptionCaption(int scan) {
+    return std::string(scanNames(scan).option);
+}
 
 // Where a pixel lives in a character's bytes.
 struct BitAddress {
@@ -89,16 +106,19 @@ struct PixelPosition {
 BitAddress bitOfPixel(int scan, int width, int row, int column);
 PixelPosition pixelOfBit(int scan, int width, int byte, int bit);
 
-// The parameters that go with the image.
-struct FontParameters {
+// The font being edited: its cell format, its byte scan, its polarity and the
+// image of its characters' bytes, which is kept positive whatever the polarity.
+struct Font {
     int cellWidth = 0;
     int cellHeight = 0;
     int bytesPerChar = 0;
     int scanMode = 0;
+    // The scan a dialog or the recognition chose, which a command then applies.
     int chosenScan = 0;
     bool positiveFont = false;
     std::string formatText;
     std::string scanName;
+    FontImage image{};
 };
 
 }  // namespace tsl

@@ -13,10 +13,10 @@ namespace tsl {
 
 // The controls of the dialog, by their names.
 struct FontParametersControls {
-    Control label3, combo1, check1, label19, image1, command1, command2;
-    std::array<Control, 4> option1{};  // index = the scan; `checked` = selected
-    std::vector<std::string> combo1List;
-    // The illustration shown in Image1; nothing: the built-in picture.
+    Control formatLabel, formatBox, negativeBox, scanLabel, illustration, okButton, cancelButton;
+    std::array<Control, 4> scanOptions{};  // index = the scan; `checked` = selected
+    std::vector<std::string> formatItems;
+    // The scan illustration shown; nothing: the built-in picture.
     std::optional<Picture> picture;
     Pointer pointer = Pointer::Normal;
 };
@@ -25,7 +25,7 @@ struct FontParametersControls {
 // It collects the choices while open and applies them to the font only on OK.
 // It may exist hidden: the import sets its option and its negative box after a
 // load, and the next showing shows it as it was left.
-class FontParametersDialog {
+class FontParametersDialog : public ModalDialog {
   public:
     // Creating the dialog runs its load handler.
     FontParametersDialog(EditorState& editor, Platform& platform);
@@ -33,14 +33,16 @@ class FontParametersDialog {
     const FontParametersControls& controls() const { return form_; }
     // OK or Cancel has closed the dialog, which ends its existence.
     bool closed() const { return closed_; }
+    // OK has closed the dialog: the font took the chosen parameters.
+    bool accepted() const { return accepted_; }
 
     // Typing into the combo's text runs no handler.
-    void typeFormatText(const std::string& text) { form_.combo1.text = text; }
+    void typeFormatText(const std::string& text) { form_.formatBox.text = text; }
     // An item of the combo's list is picked, by the mouse or by the arrow keys.
     void pickFormatItem(int index);
 
     void chooseCellFormat();
-    // Check1 takes the value and its click handler runs.
+    // The negative box takes the value and its click handler runs.
     void toggleNegativeChoice(bool ticked);
     // Option i is selected, also when it already is.
     void chooseScanOption(int option);
@@ -51,7 +53,6 @@ class FontParametersDialog {
 
   private:
     void openFontParameters();
-    void showMainWindowControls();
 
     EditorState& editor_;
     Platform& platform_;
@@ -59,6 +60,7 @@ class FontParametersDialog {
     std::optional<CellFormat> chosenFormat_;
     bool negative_ = false;
     bool closed_ = false;
+    bool accepted_ = false;
 };
 
 // The dialog as the toolkit gives it: setting it from outside creates it hidden
@@ -67,9 +69,8 @@ FontParametersDialog& fontParametersDialog(std::unique_ptr<FontParametersDialog>
                                            EditorState& editor, Platform& platform);
 
 // Shows the dialog modally, creating it when it does not exist, and ends its
-// existence when OK or Cancel has closed it. The opener sets `dialogState` before
-// and reads it after: "end" means cancelled.
-void showFontParameters(std::unique_ptr<FontParametersDialog>& form2, EditorState& editor,
+// existence when OK or Cancel has closed it. Returns true when OK closed it.
+bool showFontParameters(std::unique_ptr<FontParametersDialog>& form2, EditorState& editor,
                         Platform& platform);
 
 }  // namespace tsl

@@ -124,15 +124,12 @@ void moveGlyph(std::span<std::uint8_t> glyph, int width, int height, int scan,
 }
 
 void shiftGlyph(EditorState& state, ShiftDirection direction) {
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     if (!isByteScan(font.scanMode)) return;
-    std::span<std::uint8_t> glyph(state.fontImage.data() + state.charOffset,
-                                  static_cast<std::size_t>(font.bytesPerChar));
+    const std::span<std::uint8_t> glyph = selectedBytes(state);
     if (edgeHasInk(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction)) return;
     moveGlyph(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction);
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    markSelectedChanged(state);
     drawSelectedGlyph(state);
 }
 

@@ -6,12 +6,8 @@
 namespace tsl {
 
 // Zeroes the image (16128 bytes and one more), clears every pixel state and
-// empties the blank-range cells; the earlier build leaves those cells' texts.
+// the bullets of the blank-range cells.
 void clearFontImage(EditorState& state);
-
-// The controls as the window is built: captions, texts and the defaults that
-// live in them, before the load handler runs.
-void buildMainWindow(EditorState& state);
 
 // The load handler: the no-font state, table locked, grid hidden, only create
 // and import offered.
@@ -21,18 +17,5 @@ enum class CloseReason { ProgramCode, User };
 
 // Returns true when the close is to be cancelled.
 bool confirmMainWindowClose(EditorState& state, Platform& platform, CloseReason reason);
-
-// The commands that work on a font: erase, clear, save, the shifts, the scan
-// conversion and the rollback.
-void showCharacterCommands(MainWindowControls& w);
-// The output group: the polarity box, the line and number formats, their labels
-// and the lines that frame them.
-void showOutputGroup(MainWindowControls& w);
-// Click of Check2: the range fields show while the box is ticked.
-void togglePartialRange(EditorState& state);
-
-// The font label's caption, "Шрифт 16 x 24 горизонтальный 1"; the trailing
-// blanks of the vertical scans' texts are part of it.
-std::string fontLabelCaption(int cellWidth, int cellHeight, int scan);
 
 }  // namespace tsl

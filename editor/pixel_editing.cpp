@@ -16,7 +16,7 @@ void updateBit(EditorState& state, int box) {
     const BitAddress address =
         bitOfPixel(state.font.scanMode, state.font.cellWidth, box / kGridSide, box % kGridSide);
     if (address.byte < 0) return;
-    std::uint8_t& byte = state.fontImage[state.charOffset + address.byte];
+    std::uint8_t& byte = state.font.image[state.charOffset + address.byte];
     const auto mask = static_cast<std::uint8_t>(1u << address.bit);
     if (state.grid.pixelState[box]) {
         byte |= mask;
@@ -30,10 +30,8 @@ void updateBit(EditorState& state, int box) {
 void togglePixel(EditorState& state, int box) {
     // Our boxes never show a text caret, so there is none to hide.
     if (!state.grid.boxVisible[box]) return;
-    setBulletMark(state, state.simb);
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    setBulletMark(state, state.selected);
+    markSelectedChanged(state);
     if (state.grid.pixelState[box]) {
         paperBox(state.grid, box);
     } else {
@@ -43,7 +41,6 @@ void togglePixel(EditorState& state, int box) {
 }
 
 void strokePixel(EditorState& state, int box, int keyState) {
-    state.grid.boxPointer[box] = Pointer::Arrow;
     if (!state.grid.boxVisible[box]) return;
     if (keyState == kShiftOnly) {
         if (state.grid.pixelState[box]) return;
@@ -54,10 +51,8 @@ void strokePixel(EditorState& state, int box, int keyState) {
     } else {
         return;
     }
-    state.nosavesimb = 1;
     updateBit(state, box);
-    setChangedMark(state, state.form1.text1[state.simb]);
-    state.nosave = 1;
+    markSelectedChanged(state);
 }
 
 }  // namespace tsl

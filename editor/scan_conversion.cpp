@@ -38,27 +38,25 @@ namespace {
 // Decodes the character into the grid in the active scan, then writes it back
 // from the grid's pixel states in the target scan.
 void reencodeCharacter(EditorState& state, int character, int targetScan) {
-    const FontParameters& font = state.font;
+    const Font& font = state.font;
     state.charOffset = character * font.bytesPerChar;
     drawSelectedGlyph(state);
-    std::span<std::uint8_t> glyph(state.fontImage.data() + state.charOffset,
-                                  static_cast<std::size_t>(font.bytesPerChar));
+    const std::span<std::uint8_t> glyph = selectedBytes(state);
     std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
     encodeGlyph(state.grid.pixelState, font.cellWidth, font.cellHeight, targetScan, glyph);
 }
 
 void reselectAfterConversion(EditorState& state) {
-    state.simb = state.memsimb;
-    state.oldsimb = 0;
-    state.form1.text1[0].background = kWhite;
-    state.form1.text1[state.simb].background = kRed;
+    state.selected = state.selectionToRestore;
+    // The table is repainted with the selection red, a pending copy source too.
+    state.copySourceHighlighted = false;
 }
 
 }  // namespace
 
 void convertScanMode(EditorState& state, Platform& platform) {
-    FontParameters& font = state.font;
-    state.memsimb = state.simb;
+    Font& font = state.font;
+    state.selectionToRestore = state.selected;
     {
         ScanDialog form3(font, platform);
         platform.showModal(form3);
@@ -69,9 +67,8 @@ void convertScanMode(EditorState& state, Platform& platform) {
     }
     reselectAfterConversion(state);
     font.scanMode = font.chosenScan;
-    state.charOffset = state.simb * font.bytesPerChar;
+    state.charOffset = state.selected * font.bytesPerChar;
     drawSelectedGlyph(state);
-    showFontLabel(state);
     platform.ask("Для текущего шрифта установлен \rвид  развертки: " + font.scanName, Buttons::Ok,
                  Icon::Information, "Информация");
 }

@@ -4,21 +4,21 @@
 
 namespace tsl {
 
-ScanDialog::ScanDialog(FontParameters& font, Platform& platform)
-    : font_(font), platform_(platform) {
-    for (int option = 0; option < static_cast<int>(option1.size()); ++option) {
-        option1[option].text = scanOptionCaption(option);
+ScanDialog::ScanDialog(Font& font, Platform& platform) : font_(font), platform_(platform) {
+    for (int option = 0; option < static_cast<int>(scanOptions.size()); ++option) {
+        scanOptions[option].text = scanOptionCaption(option);
     }
     const bool horizontal = takesHorizontalScans(font.cellWidth);
-    option1[Horizontal1].visible = horizontal;
-    option1[Horizontal2].visible = horizontal;
-    command1.text = "ОК";
-    command1.background = kLightOrange;
+    scanOptions[Horizontal1].visible = horizontal;
+    scanOptions[Horizontal2].visible = horizontal;
+    okButton.text = "ОК";
+    okButton.background = kLightOrange;
     chooseOption(font.scanMode);
 }
 
 void ScanDialog::chooseOption(int option) {
-    for (int n = 0; n < static_cast<int>(option1.size()); ++n) option1[n].checked = n == option;
+    for (int n = 0; n < static_cast<int>(scanOptions.size()); ++n)
+        scanOptions[n].checked = n == option;
     // A missing illustration leaves the picture that is shown.
     if (auto loaded = loadScanIllustration(platform_, option)) picture = std::move(loaded);
     font_.chosenScan = option;

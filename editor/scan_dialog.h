@@ -12,12 +12,12 @@ namespace tsl {
 
 // The scan dialog as data and handlers; the widgets only render it. It is made
 // afresh for every opening: the constructor is its opening, and OK ends it.
-class ScanDialog {
+class ScanDialog : public ModalDialog {
   public:
     static constexpr const char* kCaption = "Укажите требуемый вид развертки байтов";
 
     // Offers the scans the cell format allows and selects the active one.
-    ScanDialog(FontParameters& font, Platform& platform);
+    ScanDialog(Font& font, Platform& platform);
 
     // An option is selected, by a click or by code, also when it already is:
     // shows its illustration and makes it the chosen scan.
@@ -28,16 +28,16 @@ class ScanDialog {
     // refused until then.
     bool accepted() const { return accepted_; }
 
-    // Option1(0..3), indexed by ScanMode.
-    std::array<Control, 4> option1{};
-    Control image1;
-    // The illustration file Image1 shows; nothing (the built-in picture) until
+    // The scan option buttons, indexed by ScanMode.
+    std::array<Control, 4> scanOptions{};
+    Control illustration;
+    // The illustration file shown; nothing (the built-in picture) until
     // one could be read, and a missing one leaves the picture shown.
     std::optional<Picture> picture;
-    Control command1;
+    Control okButton;
 
   private:
-    FontParameters& font_;
+    Font& font_;
     Platform& platform_;
     bool accepted_ = false;
 };

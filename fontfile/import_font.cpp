@@ -36,51 +36,7 @@ int bytesPerCharOf(int cellWidth, int cellHeight) {
 // The editor gets back the format, polarity, selection and grid it had.
 void giveUp(EditorState& editor, FontFileState& files) {
     files.importState = ImportCancel;
-    if (editor.font.scanMode == NoFont) return;
-    FontParameters& font = editor.font;
-    font.cellHeight = files.prevHeight;
-    font.cellWidth = files.prevWidth;
-    font.positiveFont = files.prevPositive;
-    font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
-    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
-    editor.simb = editor.memsimb;
-    editor.charOffset = editor.simb * font.bytesPerChar;
-    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
-    drawSelectedGlyph(editor);
-}
-
-void showControlsForFont(EditorState& editor) {
-    MainWindowControls& w = editor.form1;
-    editor.imageCleared = false;
-    showCharacterCommands(w);
-    showFontLabel(editor);
-    showOutputGroup(w);
-    w.check2.visible = true;
-    togglePartialRange(editor);
-    setTableLocked(editor, false);
-}
-
-void markDrawnBlankCells(EditorState& editor) {
-    const int bytes = editor.font.bytesPerChar;
-    for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) {
-        for (int k = 0; k < bytes; ++k) {
-            if (editor.fontImage[cell * bytes + k] != 0) {
-                setBulletMark(editor, cell);
-                break;
-            }
-        }
-    }
-}
-
-void selectFirstCharacter(EditorState& editor) {
-    editor.oldsimb = 0;
-    editor.simb = 0;
-    editor.nosave = 0;
-    editor.form1.text1[0].background = kRed;
-    editor.charOffset = 0;
-    takeRollbackCopy(editor);
-    drawSelectedGlyph(editor);
-    editor.nosavesimb = 0;
+    restoreAfterImport(editor, files.prevWidth, files.prevHeight, files.prevPositive);
 }
 
 }  // namespace
@@ -102,7 +58,7 @@ void loadImportedBytes(EditorState& editor, const FontFileState& files, LoadKind
     const bool negative = !editor.font.positiveFont;
     for (int n = 0; n <= files.lastDataIndex; ++n) {
         const std::uint8_t value = files.importBytes[n];
-        editor.fontImage[start + n] = negative ? static_cast<std::uint8_t>(~value) : value;
+        editor.font.image[start + n] = negative ? static_cast<std::uint8_t>(~value) : value;
     }
 }
 
@@ -113,7 +69,7 @@ void importFont(EditorState& editor, FontFileState& files,
     files.prevPositive = editor.font.positiveFont;
     files.prevWidth = editor.font.cellWidth;
     files.prevHeight = editor.font.cellHeight;
-    editor.memsimb = editor.simb;
+    editor.selectionToRestore = editor.selected;
 
     LoadKind kind = LoadKind::None;
     try {
@@ -132,9 +88,7 @@ void importFont(EditorState& editor, FontFileState& files,
             return;
         }
         if (!editor.paramsKnown) {
-            editor.dialogState = "load";
-            showFontParameters(form2, editor, platform);
-            if (editor.dialogState == "end") {
+            if (!showFontParameters(form2, editor, platform)) {
                 platform.files().closeAll();
                 giveUp(editor, files);
                 return;
@@ -152,7 +106,7 @@ void importFont(EditorState& editor, FontFileState& files,
         return;
     }
 
-    FontParameters& font = editor.font;
+    Font& font = editor.font;
     font.scanMode = font.chosenScan;
     // The dialog keeps the loaded font's scan and polarity for its next showing.
     FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
@@ -163,17 +117,12 @@ void importFont(EditorState& editor, FontFileState& files,
     showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
 
     platform.files().closeAll();
-    for (Control& cell : editor.form1.text1) {
-        setNormalLook(editor, cell);
-        cell.locked = true;
-    }
+    resetCellLooks(editor);
     editor.charOffset = 0;
     paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
     loadImportedBytes(editor, files, kind);
 
-    showControlsForFont(editor);
-    markDrawnBlankCells(editor);
-    selectFirstCharacter(editor);
+    showImportedFont(editor);
 }
 
 }  // namespace tsl

@@ -66,11 +66,11 @@ std::optional<OutputRange> outputRange(std::string_view firstText, std::string_v
 }
 
 void fillRangeFirst(EditorState& state) {
-    state.form1.text2.text = std::to_string(state.simb + kFirstCode);
+    state.output.firstCode = std::to_string(state.selected + kFirstCode);
 }
 
 void fillRangeLast(EditorState& state) {
-    state.form1.text3.text = std::to_string(state.simb + kFirstCode);
+    state.output.lastCode = std::to_string(state.selected + kFirstCode);
 }
 
 }  // namespace tsl

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "editor/editor_state.h"
-#include "editor/main_window.h"
 
 namespace tsl {
 

@@ -27,7 +27,7 @@ std::string charsetLine(const char* word, int blanks, bool found) {
 }  // namespace
 
 std::string recognitionReport(const EditorState& editor, const FontFileState& files) {
-    const FontParameters& font = editor.font;
+    const Font& font = editor.font;
     const std::string lines[] = {
         "Детектирован шрифт:",
         "",
@@ -62,7 +62,6 @@ void recognizeAndConfirmImport(EditorState& editor, FontFileState& files, Platfo
         editor.paramsKnown = false;
         platform.files().closeAll();
         files.importState = ImportCancel;
-        editor.dialogState = "end";
         platform.setMainPointer(Pointer::Normal);
         return;
     }
@@ -99,7 +98,6 @@ void recognizeAndConfirmImport(EditorState& editor, FontFileState& files, Platfo
             platform.ask(report + kReplaceQuestion, Buttons::YesNo, Icon::None, kQuestionTitle);
         files.importState = answer == AnswerYes ? ImportReplace : ImportCancel;
     }
-    if (files.importState == ImportCancel) editor.dialogState = "end";
     platform.setMainPointer(Pointer::Normal);
 }
 

@@ -58,7 +58,7 @@ void scoreFormat(EditorState& editor, FontFileState& files, int modelNumber) {
     }
 }
 
-void setCellFormat(FontParameters& font, int modelNumber) {
+void setCellFormat(Font& font, int modelNumber) {
     const CellFormat format = *cellFormatByNumber(modelNumber);
     font.cellWidth = format.width;
     font.cellHeight = format.height;
@@ -74,7 +74,7 @@ int parseFile(EditorState& editor, FontFileState& files, Platform& platform) {
     int count = 0;
     parseDataLines(files.importAbort, files.importPathCopy, count, file, editor.font.positiveFont,
                    editor.font.formatText,
-                   {files.importBytes, editor.fontImage, files.lastDataIndex}, platform);
+                   {files.importBytes, editor.font.image, files.lastDataIndex}, platform);
     textFiles.closeAll();
     return file;
 }
@@ -158,10 +158,10 @@ float variantScore(const GlyphGrid& testGrid, const GlyphGrid& modelGrid, int ce
 
 float scoreReferenceGlyph(EditorState& editor, FontFileState& files, int testCharacter,
                           int referenceGlyph) {
-    const FontParameters& font = editor.font;
+    const Font& font = editor.font;
     decodeTestGlyph(files.testGrid, testCharacter, font.bytesPerChar, font.cellWidth,
                     font.cellHeight, font.chosenScan, font.positiveFont, font.formatText,
-                    {files.importBytes, editor.fontImage});
+                    {files.importBytes, editor.font.image});
     float bestGlyphScore = 0.0f;
     for (int variant = 0; variant < kModelVariants; ++variant) {
         const int modelGlyphIndex = referenceGlyph + kReferenceGlyphs * variant;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "editor/cell_look.h"
+#include "editor/font_commands.h"
 #include "fontfile/output_range.h"
 
 namespace tsl {
@@ -37,36 +37,24 @@ FileDialogRequest saveDialogRequest(Platform& platform, const std::string& fileN
 
 void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles& textFiles,
                      const std::string& path, int byteCount) {
-    const MainWindowControls& w = editor.form1;
+    const OutputSettings& out = editor.output;
     const int file = textFiles.freeFile();
     textFiles.openReplacement(file, path);
-    const std::string prefix = outputLinePrefix(w.combo1.text);
-    const ItemNotation notation = takeNumberNotation(w.combo2.text, files.tex3);
+    const std::string prefix = outputLinePrefix(out.lineFormat);
+    const ItemNotation notation = takeNumberNotation(out.numberNotation, files.tex3);
     const int start = files.rangeFirst * editor.font.bytesPerChar;
-    for (const std::string& line : fontSourceLines(editor.fontImage.data() + start, byteCount,
-                                                   itemsPerLine(editor.font.bytesPerChar), prefix,
-                                                   notation, w.check1.checked)) {
+    for (const std::string& line :
+         fontSourceLines(editor.font.image.data() + start, byteCount,
+                         itemsPerLine(editor.font.bytesPerChar), prefix, notation, out.negative)) {
         textFiles.write(file, line, true);
     }
     textFiles.close(file);
 }
 
-// The font counts as saved: no change marks, and the range back to its defaults.
-void markFontSaved(EditorState& editor) {
-    MainWindowControls& w = editor.form1;
-    editor.nosave = 0;
-    setNormalLookAll(editor);
-    w.text1[editor.simb].background = kRed;
-    w.check2.checked = false;
-    togglePartialRange(editor);
-    w.text2.text = "32";
-    w.text3.text = "255";
-}
-
 }  // namespace
 
-std::string defaultFontFileName(const FontParameters& font, bool negative, bool partial,
-                                int firstCode, int lastCode) {
+std::string defaultFontFileName(const Font& font, bool negative, bool partial, int firstCode,
+                                int lastCode) {
     std::string name = "Font" + twoDigits(font.cellWidth) + "x" + twoDigits(font.cellHeight) +
                        scanTag(font.scanMode) + (negative ? "n" : "p");
     if (partial && lastCode < 0xC0) name += "LAT";
@@ -92,15 +80,15 @@ ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& te
 }
 
 void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
-    const MainWindowControls& w = editor.form1;
+    const OutputSettings& out = editor.output;
     const int bytesPerChar = editor.font.bytesPerChar;
-    const bool partial = w.check2.checked;
+    const bool partial = out.partialRange;
     // A whole-font save records the last index as 255, as it always has, though
     // only 224 characters exist.
     OutputRange range{0, 255};
     int byteCount = kCharacterCount * bytesPerChar;
     if (partial) {
-        const std::optional<OutputRange> typed = outputRange(w.text2.text, w.text3.text);
+        const std::optional<OutputRange> typed = outputRange(out.firstCode, out.lastCode);
         if (!typed) {
             platform.ask(kRangeMessage, Buttons::Ok, Icon::Exclamation, "Ошибка!");
             return;
@@ -111,7 +99,7 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
     files.rangeFirst = range.first;
     files.rangeLast = range.last;
     const std::string fileName =
-        defaultFontFileName(editor.font, w.check1.checked, partial, files.rangeFirst + kFirstCode,
+        defaultFontFileName(editor.font, out.negative, partial, files.rangeFirst + kFirstCode,
                             files.rangeLast + kFirstCode);
     try {
         const std::optional<std::string> path =

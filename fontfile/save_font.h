@@ -14,8 +14,8 @@ inline constexpr const char* kRangeMessage = "Некорректно задан�
 // "Font", width and height in two digits, the scan tag (v1, v2, h1, h2), the
 // polarity tag (p or n), and "LAT" for a range ending below C0h or "RUS" for a
 // range starting at C0h: Font08x08v1p, Font16x24h1pLAT.
-std::string defaultFontFileName(const FontParameters& font, bool negative, bool partial,
-                                int firstCode, int lastCode);
+std::string defaultFontFileName(const Font& font, bool negative, bool partial, int firstCode,
+                                int lastCode);
 
 // Combo1's text, compared without regard to letter case: "Data ", ".db " or nothing.
 std::string outputLinePrefix(const std::string& lineFormat);

@@ -31,7 +31,10 @@ class Importer : public SilentPlatform {
         return pick == 0 ? AnswerYes : pick == 1 ? AnswerNo : AnswerCancel;
     }
     std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return path; }
-    void showModal(FontParametersDialog& dialog) override { dialog.cancelFontParameters(); }
+    void showModal(ModalDialog& dialog) override {
+        if (auto* parameters = dynamic_cast<FontParametersDialog*>(&dialog))
+            parameters->cancelFontParameters();
+    }
     std::string programFolder() override { return TESSALINE_PROGRAM_FOLDER; }
 };
 
@@ -40,7 +43,7 @@ bool validScore(float score) {
 }
 
 // A loaded font has the parameters of a format the recogniser knows.
-bool recognisable(const FontParameters& font) {
+bool recognisable(const Font& font) {
     for (const CellFormat& format : kCellFormats) {
         if (format.width == font.cellWidth && format.height == font.cellHeight) {
             return format.formatNumber >= 0 && format.bytesPerChar == font.bytesPerChar &&
@@ -65,9 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FontFileState files;
     editor = EditorState{};
     files = FontFileState{};
-    buildMainWindow(editor);
     initMainWindow(editor, platform);
-    const FontImage before = editor.fontImage;
+    const FontImage before = editor.font.image;
     std::unique_ptr<FontParametersDialog> form2;
     importFont(editor, files, form2, platform);
 
@@ -81,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(files.charsetVerdict >= NotRecognised && files.charsetVerdict <= IncompleteCyrillic);
     if (files.importState == ImportCancel) {
         // Given up before any font existed: nothing changes.
-        require(editor.font.scanMode == NoFont && editor.fontImage == before);
+        require(editor.font.scanMode == NoFont && editor.font.image == before);
     } else {
         require(recognisable(editor.font));
-        require(editor.nosave == 0 && editor.simb == 0);
+        require(!editor.unsavedChanges && editor.selected == 0);
     }
     return 0;
 }

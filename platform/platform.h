@@ -11,9 +11,6 @@
 
 namespace tsl {
 
-class FontParametersDialog;
-class ScanDialog;
-
 // Answers keep the numbers the message box has always returned: the import
 // stores them in its decision code unchanged.
 enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
@@ -51,6 +48,13 @@ struct Picture {
     std::vector<std::uint32_t> pixels;
 };
 
+// A dialog the logic shows modally: its state and handlers. The desktop finds the
+// window that renders it by the dialog's type.
+class ModalDialog {
+  public:
+    virtual ~ModalDialog() = default;
+};
+
 // Everything the logic asks of the desktop: Qt implements it in the program,
 // a scripted double in the tests.
 class Platform {
@@ -67,9 +71,8 @@ class Platform {
     // Asks before an existing file is overwritten; no default extension is added.
     virtual std::optional<std::string> saveFileDialog(const FileDialogRequest& request) = 0;
 
-    // Modal: they return when the dialog has closed.
-    virtual void showModal(FontParametersDialog& dialog) = 0;
-    virtual void showModal(ScanDialog& dialog) = 0;
+    // Returns when the dialog has closed.
+    virtual void showModal(ModalDialog& dialog) = 0;
 
     virtual void setMainPointer(Pointer pointer) = 0;
 

@@ -21,7 +21,7 @@ class CharacterTable : public ::testing::Test {
             bytesOf(kB)[n] = 0xF0;
         }
     }
-    std::uint8_t* bytesOf(int character) { return &f.state.fontImage[character * 8]; }
+    std::uint8_t* bytesOf(int character) { return &f.state.font.image[character * 8]; }
     std::vector<std::uint8_t> copyOf(int character) {
         return {bytesOf(character), bytesOf(character) + 8};
     }
@@ -36,10 +36,9 @@ class CharacterTable : public ::testing::Test {
 };
 
 TEST_F(CharacterTable, ClickSelectsTakesRollbackCopyAndDraws) {
-    f.state.nosavesimb = 1;
+    f.state.selectedChanged = true;
     selectCharacter(f.state, kA);
-    EXPECT_EQ(f.state.simb, kA);
-    EXPECT_EQ(f.state.oldsimb, 0);
+    EXPECT_EQ(f.state.selected, kA);
     EXPECT_EQ(f.cell(0).background, kWhite);
     EXPECT_EQ(f.cell(kA).background, kRed);
     EXPECT_EQ(f.state.charOffset, kA * 8);
@@ -47,18 +46,18 @@ TEST_F(CharacterTable, ClickSelectsTakesRollbackCopyAndDraws) {
     EXPECT_EQ(f.state.rollbackScan, Vertical1);
     EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);  // 11h: row 0 of column 0
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(1, 0)]);
-    EXPECT_EQ(f.state.nosavesimb, 0);
-    EXPECT_EQ(f.state.nosave, 0);
+    EXPECT_FALSE(rollbackAsks(f.state));
+    EXPECT_FALSE(closeAsks(f.state));
 }
 
 TEST_F(CharacterTable, ClickOnTheSelectedCellRetakesRollbackCopy) {
     selectCharacter(f.state, kA);
     togglePixel(f.state, boxIndex(1, 0));
-    ASSERT_EQ(f.state.nosavesimb, 1);
+    ASSERT_TRUE(rollbackAsks(f.state));
     selectCharacter(f.state, kA);
     EXPECT_EQ(f.cell(kA).background, kRed);
     EXPECT_EQ(f.state.rollbackGlyph[0], bytesOf(kA)[0]);
-    EXPECT_EQ(f.state.nosavesimb, 0);
+    EXPECT_FALSE(rollbackAsks(f.state));
 }
 
 TEST_F(CharacterTable, DoubleClickThenClickCopies) {
@@ -66,21 +65,18 @@ TEST_F(CharacterTable, DoubleClickThenClickCopies) {
     selectCharacter(f.state, kA);  // the click a double-click starts with
     markCopySource(f.state, kA);
     EXPECT_EQ(f.cell(kA).background, kBlue);
-    EXPECT_EQ(f.state.movie, 1);
     selectCharacter(f.state, kB);
     EXPECT_EQ(copyOf(kB), copyOf(kA));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), f.state.rollbackGlyph.begin()));
-    EXPECT_EQ(f.state.sourceOffset, kA * 8);
     EXPECT_EQ(f.state.charOffset, kB * 8);
     EXPECT_EQ(f.cell(kA).background, kWhite);
     EXPECT_FALSE(f.cell(kA).bold);
     EXPECT_EQ(f.cell(kB).background, kRed);
     EXPECT_TRUE(f.cell(kB).bold);
     EXPECT_EQ(f.cell(kB).fontSize, 12);
-    EXPECT_EQ(f.state.nosave, 1);
-    EXPECT_EQ(f.state.nosavesimb, 1);
+    EXPECT_TRUE(closeAsks(f.state));
+    EXPECT_TRUE(rollbackAsks(f.state));
     EXPECT_FALSE(f.state.imageCleared);
-    EXPECT_EQ(f.state.movie, 0);
     EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);
 }
 
@@ -91,9 +87,8 @@ TEST_F(CharacterTable, ClickOnThePendingSourceCancels) {
     const auto edited = copyOf(kA);
     selectCharacter(f.state, kA);
     EXPECT_EQ(copyOf(kA), edited);
-    EXPECT_EQ(f.state.movie, 0);
     EXPECT_EQ(f.cell(kA).background, kRed);
-    EXPECT_EQ(f.state.nosavesimb, 0);
+    EXPECT_FALSE(rollbackAsks(f.state));
     EXPECT_EQ(f.state.rollbackGlyph[3], edited[3]);
 }
 
@@ -106,8 +101,6 @@ TEST_F(CharacterTable, DoubleClickOnAnotherCellWhileSourcePendingCopiesThenMarks
     EXPECT_TRUE(f.cell(kB).bold);
     EXPECT_EQ(f.cell(kA).background, kWhite);
     EXPECT_EQ(f.cell(kB).background, kBlue);
-    EXPECT_EQ(f.state.simb1, kB);
-    EXPECT_EQ(f.state.movie, 1);
 }
 
 TEST_F(CharacterTable, SourceIsReadWhenTheCopyHappens) {
@@ -129,19 +122,16 @@ TEST_F(CharacterTable, CopyingEmptyIntoBlankCellKeepsItsText) {
     EXPECT_EQ(bytesOf(blank)[0], 0);
     EXPECT_EQ(f.cell(blank).text, "");
     EXPECT_TRUE(f.cell(blank).bold);
-    EXPECT_EQ(f.state.nosave, 1);
+    EXPECT_TRUE(closeAsks(f.state));
     EXPECT_EQ(inkedBoxes(), 0);
 }
 
-TEST(CharacterTableBeforeFont, LockedCellsOnlyShowTheArrow) {
+TEST(CharacterTableBeforeFont, LockedCellsIgnoreClicks) {
     EditorFixture f;
     selectCharacter(f.state, 33);
     markCopySource(f.state, 33);
-    EXPECT_EQ(f.state.simb, 0);
-    EXPECT_EQ(f.state.movie, 0);
+    EXPECT_EQ(f.state.selected, 0);
     EXPECT_EQ(f.cell(33).background, kWhite);
-    showTableArrow(f.state, 33);
-    EXPECT_EQ(f.cell(33).pointer, Pointer::Arrow);
 }
 
 }  // namespace

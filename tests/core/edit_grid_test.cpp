@@ -76,12 +76,12 @@ TEST(DrawGlyph, EmptyCharacterShowsEmptyCellAndBadScanPaintsNothing) {
 
 TEST(ResetGlyphAndGrid, ZeroesExactlyItsBytes) {
     EditorState state;
-    state.fontImage.fill(0xAA);
+    state.font.image.fill(0xAA);
     resetGlyphAndGrid(state, 72, 72, 24, 24);
-    EXPECT_EQ(state.fontImage[71], 0xAA);
-    EXPECT_EQ(state.fontImage[72], 0);
-    EXPECT_EQ(state.fontImage[143], 0);
-    EXPECT_EQ(state.fontImage[144], 0xAA);
+    EXPECT_EQ(state.font.image[71], 0xAA);
+    EXPECT_EQ(state.font.image[72], 0);
+    EXPECT_EQ(state.font.image[143], 0);
+    EXPECT_EQ(state.font.image[144], 0xAA);
 }
 
 }  // namespace

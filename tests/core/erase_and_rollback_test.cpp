@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/glyph_shift.h"
+#include "editor/main_window_presenter.h"
 #include "editor/scan_conversion.h"
 #include "editor/scan_dialog.h"
 #include "support/editor_fixture.h"
@@ -21,14 +22,14 @@ struct Snapshot {
     FontImage image;
     EditGrid grid;
     Control cell;
-    int nosave;
-    int nosavesimb;
+    bool unsavedChanges;
+    bool selectedChanged;
     bool operator==(const Snapshot& other) const {
         return image == other.image && grid.pixelState == other.grid.pixelState &&
                grid.boxColor == other.grid.boxColor && cell.text == other.cell.text &&
                cell.bold == other.cell.bold && cell.fontSize == other.cell.fontSize &&
-               cell.background == other.cell.background && nosave == other.nosave &&
-               nosavesimb == other.nosavesimb;
+               cell.background == other.cell.background && unsavedChanges == other.unsavedChanges &&
+               selectedChanged == other.selectedChanged;
     }
 };
 
@@ -42,16 +43,16 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
     void selectDrawn(int character) {
         const int first = character * 32;
         for (int n : {0, 5, 17, 30})
-            state.fontImage[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
+            state.font.image[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
         if (inBlankRange(character) && state.build == Build::Tsl252)
-            state.form1.text1[character].text = kBulletMark;
+            state.marks[character].bullet = true;
         selectCharacterAsTableDoes(state, character);
     }
     Snapshot snapshot() const {
-        return {state.fontImage, state.grid, state.form1.text1[state.simb], state.nosave,
-                state.nosavesimb};
+        return {state.font.image, state.grid, presentCell(state, state.selected),
+                state.unsavedChanges, state.selectedChanged};
     }
-    Control& selectedCell() { return state.form1.text1[state.simb]; }
+    Control selectedCell() const { return presentCell(state, state.selected); }
 
     ScriptedPlatform platform;
     EditorState state;
@@ -59,7 +60,7 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
 
 TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
     selectDrawn(33);
-    const FontImage before = state.fontImage;
+    const FontImage before = state.font.image;
     platform.answer(AnswerYes);
     eraseGlyph(state, platform);
 
@@ -70,7 +71,7 @@ TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
     EXPECT_EQ(platform.asked[0].title, "Внимание!");
     for (int i = 0; i < kFontImageSize; ++i) {
         const bool own = i >= 33 * 32 && i < 34 * 32;
-        ASSERT_EQ(state.fontImage[i], own ? 0 : before[i]) << i;
+        ASSERT_EQ(state.font.image[i], own ? 0 : before[i]) << i;
     }
     for (int row = 0; row < 16; ++row) {
         for (int column = 0; column < 16; ++column) {
@@ -83,8 +84,8 @@ TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
     EXPECT_TRUE(selectedCell().bold);
     EXPECT_EQ(selectedCell().fontSize, 12);
     EXPECT_EQ(selectedCell().background, kRed);
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
 }
 
 TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
@@ -93,8 +94,8 @@ TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
     eraseGlyph(state, platform);
     EXPECT_EQ(platform.asked.size(), 1u);
     EXPECT_TRUE(selectedCell().bold);
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
 }
 
 TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
@@ -114,10 +115,10 @@ TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
         EXPECT_EQ(platform.asked.back().icon, Icon::Exclamation);
         EXPECT_EQ(platform.asked.back().title, "Внимание!");
         Snapshot restored = selected;
-        restored.nosave = 1;  // a rollback is no save
+        restored.unsavedChanges = true;  // a rollback is no save
         EXPECT_TRUE(snapshot() == restored) << character;
         EXPECT_EQ(selectedCell().text, ownText) << character;
-        EXPECT_EQ(state.nosavesimb, 0);
+        EXPECT_FALSE(rollbackAsks(state));
     }
 }
 
@@ -153,13 +154,13 @@ TEST_P(EraseAndRollBack, RollBackWithNothingChangedAsksNothing) {
 TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
     selectCharacterAsTableDoes(state, 120);
     // A pixel click in the grid: the bit, the bullet and the flags.
-    state.fontImage[120 * 32] = 0x01;
-    if (state.build == Build::Tsl252) state.form1.text1[120].text = kBulletMark;
+    state.font.image[120 * 32] = 0x01;
+    if (state.build == Build::Tsl252) state.marks[120].bullet = true;
     const std::string text = selectedCell().text;
-    state.nosave = state.nosavesimb = 1;
+    state.unsavedChanges = state.selectedChanged = true;
     platform.answer(AnswerYes);
     rollBackGlyph(state, platform);
-    EXPECT_EQ(state.fontImage[120 * 32], 0);
+    EXPECT_EQ(state.font.image[120 * 32], 0);
     EXPECT_FALSE(state.grid.pixelState[0]);
     EXPECT_EQ(selectedCell().text, text);
 }
@@ -178,10 +179,10 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             const Picture2D picture = randomPicture(random, c.format, true);
             const auto bytes = bytesOf(picture, c.format, c.scan);
             std::copy(bytes.begin(), bytes.end(),
-                      s.fontImage.begin() + 150 * c.format.bytesPerChar);
+                      s.font.image.begin() + 150 * c.format.bytesPerChar);
             selectCharacterAsTableDoes(s, 150);
             shiftGlyphUp(s);
-            p.form3Script.push_back([target](ScanDialog& d) {
+            p.scanScript.push_back([target](ScanDialog& d) {
                 d.chooseOption(target);
                 d.accept();
             });
@@ -189,10 +190,11 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             p.answer(AnswerYes);
             rollBackGlyph(s, p);
             const std::span<const std::uint8_t> glyph(
-                s.fontImage.data() + s.charOffset, static_cast<std::size_t>(c.format.bytesPerChar));
+                s.font.image.data() + s.charOffset,
+                static_cast<std::size_t>(c.format.bytesPerChar));
             EXPECT_EQ(pictureOf(glyph, c.format, target), picture)
                 << describe(c) << " to " << target;
-            EXPECT_EQ(s.form1.text1[150].text,
+            EXPECT_EQ(presentMainWindow(s).characterTable[150].text,
                       s.build == Build::Tsl252 ? kBulletMark : cellCharacterText(150));
         }
     }

@@ -6,6 +6,7 @@
 
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
+#include "editor/main_window_presenter.h"
 #include "editor/pixel_editing.h"
 #include "support/editor_fixture.h"
 
@@ -18,34 +19,34 @@ int countVisible(const EditGrid& grid) {
 
 TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EditorFixture f;
-    f.state.fontImage[5000] = 0x77;
+    f.state.font.image[5000] = 0x77;
     f.create("16 x 24", Horizontal1);
     const EditorState& s = f.state;
-    EXPECT_EQ(f.platform.form2Shown, 1);
+    const MainWindowControls w = presentMainWindow(s);
+    EXPECT_EQ(f.platform.parametersShown, 1);
     EXPECT_EQ(f.form2, nullptr);
     EXPECT_EQ(s.font.scanMode, Horizontal1);
-    EXPECT_EQ(s.form1.label19.text, "Шрифт 16 x 24 горизонтальный 1");
-    EXPECT_TRUE(s.form1.label19.visible);
+    EXPECT_EQ(w.fontLabel.text, "Шрифт 16 x 24 горизонтальный 1");
+    EXPECT_TRUE(w.fontLabel.visible);
     EXPECT_EQ(countVisible(s.grid), 16 * 24);
     EXPECT_TRUE(s.grid.boxVisible[boxIndex(23, 15)]);
     EXPECT_FALSE(s.grid.boxVisible[boxIndex(0, 16)]);
     EXPECT_EQ(s.grid.boxColor[boxIndex(0, 13)], kWhite);
     EXPECT_EQ(s.grid.boxColor[boxIndex(0, 14)], kYellow);
     EXPECT_EQ(s.grid.boxColor[boxIndex(22, 0)], kYellow);
-    EXPECT_EQ(s.fontImage[5000], 0);
-    EXPECT_EQ(s.form1.text1[0].background, kRed);
+    EXPECT_EQ(s.font.image[5000], 0);
+    EXPECT_EQ(w.characterTable[0].background, kRed);
     for (int cell = 1; cell < kCharacterCount; ++cell) {
-        ASSERT_EQ(s.form1.text1[cell].background, kWhite) << cell;
-        ASSERT_FALSE(s.form1.text1[cell].locked) << cell;
+        ASSERT_EQ(w.characterTable[cell].background, kWhite) << cell;
+        ASSERT_FALSE(w.characterTable[cell].locked) << cell;
     }
-    for (int cell = 95; cell <= 159; ++cell) ASSERT_EQ(s.form1.text1[cell].text, "") << cell;
-    for (int n = 3; n <= 11; ++n) EXPECT_TRUE(s.form1.command[n].visible) << n;
-    EXPECT_TRUE(s.form1.check2.visible);
-    EXPECT_FALSE(s.form1.check2.checked);
-    EXPECT_EQ(s.simb, 0);
-    EXPECT_EQ(s.nosavesimb, 0);
+    for (int cell = 95; cell <= 159; ++cell) ASSERT_EQ(w.characterTable[cell].text, "") << cell;
+    for (const Control* command : characterCommands(w.commands)) EXPECT_TRUE(command->visible);
+    EXPECT_TRUE(w.partialRangeBox.visible);
+    EXPECT_FALSE(w.partialRangeBox.checked);
+    EXPECT_EQ(s.selected, 0);
+    EXPECT_FALSE(rollbackAsks(s));
     EXPECT_EQ(s.rollbackScan, Horizontal1);
-    EXPECT_EQ(s.dialogState, "end");
     EXPECT_FALSE(s.imageCleared);
     EXPECT_TRUE(s.font.positiveFont);
 }
@@ -53,7 +54,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
 TEST(CreateNewFont, VerticalScanLabelsKeepTheirBlanks) {
     EditorFixture f;
     f.create("6 x 8", Vertical2);
-    EXPECT_EQ(f.state.form1.label19.text, "Шрифт 6 x 8 вертикальный 2 ");
+    EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 6 x 8 вертикальный 2 ");
     EXPECT_EQ(countVisible(f.state.grid), 48);
 }
 
@@ -65,14 +66,14 @@ TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
     selectCharacter(f.state, 33);
     togglePixel(f.state, 0);
     f.create("24 x 24", Horizontal2, true);
-    EXPECT_EQ(f.state.fontImage[100 * 8], 0);
-    EXPECT_EQ(f.state.fontImage[33 * 8], 0);
-    EXPECT_EQ(f.state.form1.text1[100].text, "");
-    for (const Control& cell : f.state.form1.text1) ASSERT_FALSE(cell.bold);
-    EXPECT_EQ(f.state.form1.text1[33].background, kWhite);
-    EXPECT_EQ(f.state.form1.text1[0].background, kRed);
+    EXPECT_EQ(f.state.font.image[100 * 8], 0);
+    EXPECT_EQ(f.state.font.image[33 * 8], 0);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, "");
+    for (const Control& cell : presentMainWindow(f.state).characterTable) ASSERT_FALSE(cell.bold);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[33].background, kWhite);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[0].background, kRed);
     EXPECT_FALSE(f.state.font.positiveFont);
-    EXPECT_TRUE(f.state.form1.check1.checked);
+    EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     f.platform.answer(AnswerNo);
     EXPECT_TRUE(confirmMainWindowClose(f.state, f.platform, CloseReason::User));
 }
@@ -83,25 +84,25 @@ TEST(CreateNewFont, CancelledChangesNothing) {
     selectCharacter(f.state, 100);
     togglePixel(f.state, 0);
     const EditorState before = f.state;
-    f.platform.form2Script.push_back([](FontParametersDialog& dialog) {
+    f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
         pickFormat(dialog, "8 x 8");
         dialog.toggleNegativeChoice(true);
         dialog.cancelFontParameters();
     });
     createNewFont(f.state, f.platform, f.form2);
     EXPECT_EQ(f.form2, nullptr);
-    EXPECT_EQ(f.state.fontImage, before.fontImage);
+    EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_EQ(f.state.font.cellWidth, 16);
     EXPECT_EQ(f.state.font.scanMode, Horizontal1);
     EXPECT_TRUE(f.state.font.positiveFont);
-    EXPECT_FALSE(f.state.form1.check1.checked);
+    EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
     EXPECT_EQ(f.state.grid.boxVisible, before.grid.boxVisible);
-    EXPECT_EQ(f.state.form1.label19.text, before.form1.label19.text);
-    EXPECT_EQ(f.state.simb, 100);
-    EXPECT_EQ(f.state.form1.text1[100].text, kBulletMark);
-    EXPECT_TRUE(f.state.form1.text1[100].bold);
-    EXPECT_EQ(f.state.form1.text1[100].background, kRed);
+    EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, presentMainWindow(before).fontLabel.text);
+    EXPECT_EQ(f.state.selected, 100);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, kBulletMark);
+    EXPECT_TRUE(presentMainWindow(f.state).characterTable[100].bold);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[100].background, kRed);
 }
 
 TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
@@ -113,7 +114,7 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     togglePixel(f.state, boxIndex(3, 3));
     selectCharacter(f.state, 65);
     const auto rollback = f.state.rollbackGlyph;
-    f.state.nosavesimb = 1;
+    f.state.selectedChanged = true;
     f.platform.answer(AnswerYes);
     clearFont(f.state, f.platform);
     ASSERT_EQ(f.platform.asked.size(), 1u);
@@ -121,19 +122,19 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     EXPECT_EQ(f.platform.asked[0].title, "Внимание!");
     EXPECT_EQ(f.platform.asked[0].buttons, Buttons::YesNo);
     EXPECT_EQ(f.platform.asked[0].icon, Icon::Exclamation);
-    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(f.state.fontImage[i], 0) << i;
-    EXPECT_EQ(f.state.simb, 65);
-    EXPECT_EQ(f.state.form1.text1[65].background, kRed);
-    EXPECT_FALSE(f.state.form1.text1[65].bold);
-    EXPECT_EQ(f.state.form1.text1[100].text, "");
+    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(f.state.font.image[i], 0) << i;
+    EXPECT_EQ(f.state.selected, 65);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[65].background, kRed);
+    EXPECT_FALSE(presentMainWindow(f.state).characterTable[65].bold);
+    EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, "");
     EXPECT_EQ(f.state.grid.boxColor[boxIndex(3, 3)], kWhite);
     EXPECT_EQ(f.state.grid.boxColor[boxIndex(15, 3)], kYellow);
     EXPECT_EQ(countVisible(f.state.grid), 12 * 16);
-    EXPECT_EQ(f.state.form1.label19.text, "Шрифт 12 x 16 вертикальный 2 ");
+    EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 12 x 16 вертикальный 2 ");
     EXPECT_EQ(f.state.font.scanMode, Vertical2);
     EXPECT_EQ(f.state.rollbackGlyph, rollback);
-    EXPECT_EQ(f.state.nosavesimb, 1);
-    EXPECT_EQ(f.state.nosave, 1);
+    EXPECT_TRUE(rollbackAsks(f.state));
+    EXPECT_TRUE(closeAsks(f.state));
     EXPECT_TRUE(f.state.imageCleared);
 }
 
@@ -144,8 +145,8 @@ TEST(ClearFont, AnsweredNoChangesNothing) {
     const EditorState before = f.state;
     f.platform.answer(AnswerNo);
     clearFont(f.state, f.platform);
-    EXPECT_EQ(f.state.fontImage, before.fontImage);
-    EXPECT_TRUE(f.state.form1.text1[0].bold);
+    EXPECT_EQ(f.state.font.image, before.font.image);
+    EXPECT_TRUE(presentMainWindow(f.state).characterTable[0].bold);
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
 }
 
@@ -153,13 +154,13 @@ TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
     EditorFixture f;
     f.create("8 x 8", Vertical1);
     const EditorState before = f.state;
-    f.state.form1.check1.checked = true;
+    f.state.output.negative = true;
     toggleNegativeFont(f.state);
     EXPECT_FALSE(f.state.font.positiveFont);
-    EXPECT_EQ(f.state.nosave, 0);
+    EXPECT_FALSE(closeAsks(f.state));
     EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
-    EXPECT_EQ(f.state.fontImage, before.fontImage);
-    f.state.form1.check1.checked = false;
+    EXPECT_EQ(f.state.font.image, before.font.image);
+    f.state.output.negative = false;
     toggleNegativeFont(f.state);
     EXPECT_TRUE(f.state.font.positiveFont);
 }
@@ -171,7 +172,7 @@ TEST(CreateNewFont, RollbackCopyIsTheEmptyCharacterZero) {
     for (int n = 0; n < 8; ++n) EXPECT_EQ(f.state.rollbackGlyph[n], 0) << n;
     EXPECT_EQ(f.state.rollbackGlyph[8], 0xEE);
     togglePixel(f.state, 0);
-    EXPECT_EQ(f.state.nosavesimb, 1);
+    EXPECT_TRUE(rollbackAsks(f.state));
     EXPECT_EQ(f.state.rollbackGlyph[0], 0);
 }
 

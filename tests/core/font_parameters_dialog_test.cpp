@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 
 namespace tsl {
@@ -21,20 +22,21 @@ TEST(FontParametersDialog, OpensWithOnlyFormatAndCancel) {
     f.state.font.chosenScan = Horizontal2;
     FontParametersDialog dialog(f.state, f.platform);
     const FontParametersControls& c = dialog.controls();
-    EXPECT_EQ(c.label3.text, "Формат знакоместа (Х х Y): ");
-    EXPECT_EQ(c.combo1.text, "");
+    EXPECT_EQ(c.formatLabel.text, "Формат знакоместа (Х х Y): ");
+    EXPECT_EQ(c.formatBox.text, "");
     const std::vector<std::string> list{"6 x 8",   "8 x 8",   "12 x 16",
                                         "16 x 16", "16 x 24", "24 x 24"};
-    EXPECT_EQ(c.combo1List, list);
-    EXPECT_TRUE(c.label3.visible && c.combo1.visible && c.command2.visible);
-    EXPECT_FALSE(c.check1.visible || c.label19.visible || c.image1.visible || c.command1.visible);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(c.option1[i].visible) << i;
-    EXPECT_TRUE(c.option1[0].checked);
-    EXPECT_EQ(c.command1.text, "ОК");
-    EXPECT_EQ(c.command1.background, kLightOrange);
-    EXPECT_EQ(c.command2.text, "Отмена");
-    EXPECT_EQ(c.command2.background, kRed);
-    EXPECT_EQ(c.option1[2].text, "горизонтально 1");
+    EXPECT_EQ(c.formatItems, list);
+    EXPECT_TRUE(c.formatLabel.visible && c.formatBox.visible && c.cancelButton.visible);
+    EXPECT_FALSE(c.negativeBox.visible || c.scanLabel.visible || c.illustration.visible ||
+                 c.okButton.visible);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(c.scanOptions[i].visible) << i;
+    EXPECT_TRUE(c.scanOptions[0].checked);
+    EXPECT_EQ(c.okButton.text, "ОК");
+    EXPECT_EQ(c.okButton.background, kLightOrange);
+    EXPECT_EQ(c.cancelButton.text, "Отмена");
+    EXPECT_EQ(c.cancelButton.background, kRed);
+    EXPECT_EQ(c.scanOptions[2].text, "горизонтально 1");
     EXPECT_EQ(f.state.font.chosenScan, Vertical1);
     EXPECT_EQ(f.state.font.scanName, "Вертикальная 1");
     EXPECT_TRUE(f.platform.bitmapsAsked.empty());
@@ -49,11 +51,11 @@ TEST(FontParametersDialog, HorizontalOptionsOnlyForWidthsOfWholeBytes) {
         FontParametersDialog dialog(f.state, f.platform);
         pickFormat(dialog, format);
         const FontParametersControls& c = dialog.controls();
-        EXPECT_TRUE(c.option1[0].visible && c.option1[1].visible) << format;
-        EXPECT_EQ(c.option1[2].visible, horizontal) << format;
-        EXPECT_EQ(c.option1[3].visible, horizontal) << format;
-        EXPECT_TRUE(c.label19.visible && c.image1.visible && c.check1.visible &&
-                    c.command1.visible);
+        EXPECT_TRUE(c.scanOptions[0].visible && c.scanOptions[1].visible) << format;
+        EXPECT_EQ(c.scanOptions[2].visible, horizontal) << format;
+        EXPECT_EQ(c.scanOptions[3].visible, horizontal) << format;
+        EXPECT_TRUE(c.scanLabel.visible && c.illustration.visible && c.negativeBox.visible &&
+                    c.okButton.visible);
     }
 }
 
@@ -65,25 +67,25 @@ TEST(FontParametersDialog, FormatChoiceResetsTheScanAndKeepsTheTick) {
     dialog.toggleNegativeChoice(true);
     EXPECT_EQ(f.state.font.scanName, "Горизонтальная 2");
     pickFormat(dialog, "6 x 8");
-    EXPECT_TRUE(dialog.controls().option1[0].checked);
-    EXPECT_FALSE(dialog.controls().option1[3].checked);
+    EXPECT_TRUE(dialog.controls().scanOptions[0].checked);
+    EXPECT_FALSE(dialog.controls().scanOptions[3].checked);
     EXPECT_EQ(f.state.font.chosenScan, Vertical1);
     EXPECT_TRUE(endsWith(f.platform.bitmapsAsked.back(), "v0.bmp"));
-    EXPECT_TRUE(dialog.controls().check1.checked);
+    EXPECT_TRUE(dialog.controls().negativeBox.checked);
     dialog.acceptFontParameters();
     EXPECT_FALSE(f.state.font.positiveFont);
-    EXPECT_TRUE(f.state.form1.check1.checked);
+    EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
 }
 
 TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     EditorFixture f;
-    f.state.simb = f.state.oldsimb = 40;
+    f.state.selected = 40;
     f.state.charOffset = 320;
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "8 x 8");
     dialog.acceptFontParameters();
     EXPECT_TRUE(dialog.closed());
-    const FontParameters& font = f.state.font;
+    const Font& font = f.state.font;
     EXPECT_EQ(font.scanMode, Vertical1);
     EXPECT_EQ(font.cellWidth, 8);
     EXPECT_EQ(font.cellHeight, 8);
@@ -91,17 +93,19 @@ TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     EXPECT_EQ(font.formatText, "8 x 8");
     EXPECT_TRUE(font.positiveFont);
     EXPECT_TRUE(f.state.paramsKnown);
-    EXPECT_FALSE(f.state.form1.check1.checked);
-    EXPECT_EQ(f.state.simb, 0);
-    EXPECT_EQ(f.state.oldsimb, 0);
+    EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
+    EXPECT_EQ(f.state.selected, 0);
     EXPECT_EQ(f.state.charOffset, 0);
-    const MainWindowControls& w = f.state.form1;
-    for (int n : {3, 4, 5}) EXPECT_TRUE(w.command[n].visible) << n;
-    for (const Control* c : {&w.check1, &w.combo1, &w.combo2, &w.label22, &w.label23, &w.label24}) {
+    const MainWindowControls w = presentMainWindow(f.state);
+    for (const Control* c : {&w.commands.erase, &w.commands.clearFont, &w.commands.saveFont}) {
         EXPECT_TRUE(c->visible);
     }
-    for (int n = 11; n <= 15; ++n) EXPECT_TRUE(w.line[n].visible) << n;
-    EXPECT_FALSE(w.check2.visible);
+    for (const Control* c : {&w.negativeFontBox, &w.lineFormat, &w.numberNotation, &w.outputTitle,
+                             &w.numberNotationLabel, &w.lineFormatLabel}) {
+        EXPECT_TRUE(c->visible);
+    }
+    EXPECT_TRUE(w.outputFrame.visible);
+    EXPECT_FALSE(w.partialRangeBox.visible);
     EXPECT_TRUE(f.platform.asked.empty());
 }
 
@@ -142,22 +146,22 @@ TEST(FontParametersDialog, TypedTextIsKeptButThePickedFormatApplies) {
 TEST(FontParametersDialog, CancelLeavesEveryParameter) {
     EditorFixture f;
     f.create("8 x 8", Horizontal2, true);
-    const FontParameters before = f.state.font;
+    const Font before = f.state.font;
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "16 x 24");
     dialog.toggleNegativeChoice(false);
     dialog.chooseScanOption(Vertical2);
     dialog.cancelFontParameters();
     EXPECT_TRUE(dialog.closed());
-    EXPECT_EQ(f.state.dialogState, "end");
-    const FontParameters& font = f.state.font;
+    EXPECT_FALSE(dialog.accepted());
+    const Font& font = f.state.font;
     EXPECT_EQ(font.cellWidth, before.cellWidth);
     EXPECT_EQ(font.cellHeight, before.cellHeight);
     EXPECT_EQ(font.bytesPerChar, before.bytesPerChar);
     EXPECT_EQ(font.formatText, before.formatText);
     EXPECT_EQ(font.positiveFont, before.positiveFont);
     EXPECT_EQ(font.scanMode, Horizontal2);
-    EXPECT_TRUE(f.state.form1.check1.checked);
+    EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(font.chosenScan, Vertical2);  // the last option selected
     EXPECT_EQ(font.scanName, "Вертикальная 2");
 }
@@ -204,23 +208,21 @@ TEST(FontParametersDialog, SetHiddenFromOutsideAndShownAsLeft) {
     hidden.chooseScanOption(Horizontal1);
     hidden.toggleNegativeChoice(true);
     EXPECT_EQ(&fontParametersDialog(f.form2, f.state, f.platform), &hidden);
-    EXPECT_EQ(f.platform.form2Shown, 0);
+    EXPECT_EQ(f.platform.parametersShown, 0);
 
-    f.state.dialogState = "load";
-    f.platform.form2Script.push_back([&](FontParametersDialog& shown) {
+    f.platform.parametersScript.push_back([&](FontParametersDialog& shown) {
         EXPECT_EQ(&shown, &hidden);
-        EXPECT_TRUE(shown.controls().option1[Horizontal1].checked);
-        EXPECT_TRUE(shown.controls().check1.checked);
-        EXPECT_FALSE(shown.controls().command1.visible);
+        EXPECT_TRUE(shown.controls().scanOptions[Horizontal1].checked);
+        EXPECT_TRUE(shown.controls().negativeBox.checked);
+        EXPECT_FALSE(shown.controls().okButton.visible);
         pickFormat(shown, "16 x 16");
-        EXPECT_TRUE(shown.controls().option1[Vertical1].checked);
+        EXPECT_TRUE(shown.controls().scanOptions[Vertical1].checked);
         shown.acceptFontParameters();
     });
-    showFontParameters(f.form2, f.state, f.platform);
+    EXPECT_TRUE(showFontParameters(f.form2, f.state, f.platform));
     EXPECT_EQ(f.form2, nullptr);
     EXPECT_FALSE(f.state.font.positiveFont);
     EXPECT_EQ(f.state.font.scanMode, Vertical1);
-    EXPECT_EQ(f.state.dialogState, "load");
 }
 
 TEST(FontParametersDialog, EveryOtherCloseIsRefused) {
@@ -229,7 +231,7 @@ TEST(FontParametersDialog, EveryOtherCloseIsRefused) {
     pickFormat(dialog, "8 x 8");
     EXPECT_TRUE(dialog.refuseFontParametersClose());
     EXPECT_FALSE(dialog.closed());
-    EXPECT_EQ(dialog.controls().combo1.text, "8 x 8");
+    EXPECT_EQ(dialog.controls().formatBox.text, "8 x 8");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "support/glyph_pictures.h"
 #include "support/scripted_platform.h"
@@ -108,22 +109,22 @@ TEST_P(ShiftEveryFormat, NeverTouchesTheNeighbouringCharacters) {
             EditorState state;
             makeFont(state, platform, c.format.text, c.scan);
             for (int i = 0; i < kFontImageSize; ++i)
-                state.fontImage[i] = static_cast<std::uint8_t>(random());
+                state.font.image[i] = static_cast<std::uint8_t>(random());
             const auto glyph = bytesOf(randomPicture(random, c.format, true), c.format, c.scan);
             std::copy(glyph.begin(), glyph.end(),
-                      state.fontImage.begin() + character * c.format.bytesPerChar);
+                      state.font.image.begin() + character * c.format.bytesPerChar);
             selectCharacterAsTableDoes(state, character);
-            const FontImage before = state.fontImage;
+            const FontImage before = state.font.image;
             shiftGlyph(state, d);
             const int first = character * c.format.bytesPerChar;
             for (int i = 0; i < kFontImageSize; ++i) {
                 if (i >= first && i < first + c.format.bytesPerChar) continue;
-                ASSERT_EQ(state.fontImage[i], before[i])
+                ASSERT_EQ(state.font.image[i], before[i])
                     << "byte " << i << ", character " << character << " " << name(d);
             }
             EXPECT_NE(
-                std::vector<std::uint8_t>(state.fontImage.begin() + first,
-                                          state.fontImage.begin() + first + c.format.bytesPerChar),
+                std::vector<std::uint8_t>(state.font.image.begin() + first,
+                                          state.font.image.begin() + first + c.format.bytesPerChar),
                 glyph)
                 << name(d);
         }
@@ -195,65 +196,65 @@ TEST(ShiftKnownBytes, GiveTheBytesOfTheLayout) {
 class ShiftCommand : public ::testing::Test {
   protected:
     void SetUp() override { makeFont(state, platform, "8 x 8", Vertical1); }
-    Control& cell(int n) { return state.form1.text1[n]; }
+    Control& cell(int n) { return presentMainWindow(state).characterTable[n]; }
     ScriptedPlatform platform;
     EditorState state;
 };
 
 TEST_F(ShiftCommand, InkOnTheEdgeChangesNothingAtAll) {
-    state.fontImage[8 * 40] = 0x01;  // row 0, column 0 of character 40
+    state.font.image[8 * 40] = 0x01;  // row 0, column 0 of character 40
     selectCharacterAsTableDoes(state, 40);
     const EditGrid grid = state.grid;
     shiftGlyphUp(state);
     shiftGlyphLeft(state);
-    EXPECT_EQ(state.fontImage[8 * 40], 0x01);
-    EXPECT_EQ(state.nosave, 0);
-    EXPECT_EQ(state.nosavesimb, 0);
+    EXPECT_EQ(state.font.image[8 * 40], 0x01);
+    EXPECT_FALSE(closeAsks(state));
+    EXPECT_FALSE(rollbackAsks(state));
     EXPECT_FALSE(cell(40).bold);
-    EXPECT_EQ(cell(40).fontSize, state.tableFontSize);
+    EXPECT_EQ(cell(40).fontSize, 10);
     EXPECT_EQ(state.grid.boxColor, grid.boxColor);
     EXPECT_TRUE(platform.asked.empty());
 }
 
 TEST_F(ShiftCommand, MovesMarksAndRedrawsTheGrid) {
-    state.fontImage[8 * 40] = 0x01;
+    state.font.image[8 * 40] = 0x01;
     selectCharacterAsTableDoes(state, 40);
     shiftGlyphDown(state);
     shiftGlyphRight(state);
-    EXPECT_EQ(state.fontImage[8 * 40 + 1], 0x02);
-    EXPECT_EQ(state.fontImage[8 * 40], 0x00);
+    EXPECT_EQ(state.font.image[8 * 40 + 1], 0x02);
+    EXPECT_EQ(state.font.image[8 * 40], 0x00);
     EXPECT_TRUE(state.grid.pixelState[boxIndex(1, 1)]);
     EXPECT_FALSE(state.grid.pixelState[boxIndex(0, 0)]);
     EXPECT_EQ(state.grid.boxColor[boxIndex(1, 1)], kBlue);
     EXPECT_EQ(state.grid.boxColor[boxIndex(0, 0)], kWhite);
     EXPECT_TRUE(cell(40).bold);
-    EXPECT_EQ(cell(40).fontSize, state.tableFontSize + 2);
+    EXPECT_EQ(cell(40).fontSize, 12);
     EXPECT_EQ(cell(40).background, kRed);
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
 }
 
 TEST_F(ShiftCommand, AnEmptyCharacterStillCountsAsChanged) {
     selectCharacterAsTableDoes(state, 120);
-    cell(120).text = kBulletMark;
+    state.marks[120].bullet = true;
     for (ShiftDirection d : kDirections) shiftGlyph(state, d);
-    for (int n = 0; n < 8; ++n) EXPECT_EQ(state.fontImage[8 * 120 + n], 0);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(state.font.image[8 * 120 + n], 0);
     EXPECT_TRUE(cell(120).bold);
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
     EXPECT_EQ(cell(120).text, kBulletMark);  // a shift never changes whether there is ink
 }
 
 TEST_F(ShiftCommand, LeavesTheRollbackCopyAndTheSelection) {
-    state.fontImage[8 * 65 + 3] = 0x18;
+    state.font.image[8 * 65 + 3] = 0x18;
     selectCharacterAsTableDoes(state, 65);
     const auto copy = state.rollbackGlyph;
     shiftGlyphUp(state);
     shiftGlyphLeft(state);
     EXPECT_EQ(state.rollbackGlyph, copy);
-    EXPECT_EQ(state.simb, 65);
+    EXPECT_EQ(state.selected, 65);
     EXPECT_EQ(state.charOffset, 8 * 65);
-    EXPECT_EQ(state.fontImage[8 * 65 + 2], 0x0C);
+    EXPECT_EQ(state.font.image[8 * 65 + 2], 0x0C);
 }
 
 }  // namespace

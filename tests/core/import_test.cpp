@@ -12,6 +12,7 @@
 #include "editor/erase_and_rollback.h"
 #include "editor/font_commands.h"
 #include "editor/main_window.h"
+#include "editor/main_window_presenter.h"
 #include "editor/pixel_editing.h"
 #include "fontfile/import_font.h"
 #include "fontfile/recognition_report.h"
@@ -30,7 +31,6 @@ const std::string kModelFolder = std::string(TESSALINE_BIN_DIR) + "/Model";
 struct ImportFixture {
     ImportFixture() {
         platform.programDir = TESSALINE_BIN_DIR;
-        buildMainWindow(editor);
         initMainWindow(editor, platform);
     }
 
@@ -98,17 +98,17 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_EQ(f.files.importState, ImportReplace);
     EXPECT_EQ(f.editor.font.scanMode, Vertical1);
     EXPECT_EQ(f.editor.font.bytesPerChar, 8);
-    EXPECT_FALSE(f.editor.form1.text1[0].locked);
-    EXPECT_EQ(f.editor.form1.text1[0].background, kRed);
-    EXPECT_EQ(f.editor.form1.text1[1].background, kWhite);
-    EXPECT_EQ(f.editor.form1.label19.text, "Шрифт 8 x 8 вертикальный 1  ");
-    EXPECT_TRUE(f.editor.form1.command[5].visible);
-    EXPECT_TRUE(f.editor.form1.command[11].visible);
-    EXPECT_EQ(f.editor.nosave, 0);
+    EXPECT_FALSE(presentMainWindow(f.editor).characterTable[0].locked);
+    EXPECT_EQ(presentMainWindow(f.editor).characterTable[0].background, kRed);
+    EXPECT_EQ(presentMainWindow(f.editor).characterTable[1].background, kWhite);
+    EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 вертикальный 1  ");
+    EXPECT_TRUE(presentMainWindow(f.editor).commands.saveFont.visible);
+    EXPECT_TRUE(presentMainWindow(f.editor).commands.rollback.visible);
+    EXPECT_FALSE(f.editor.unsavedChanges);
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     EXPECT_TRUE(
-        std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.fontImage.begin()));
+        std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.font.image.begin()));
     EXPECT_EQ(std::count(f.editor.grid.boxVisible.begin(), f.editor.grid.boxVisible.end(), true),
               64);
 }
@@ -119,11 +119,11 @@ TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     EXPECT_NE(f.lastAsked().text.find("- вид:             негатив"), std::string::npos);
     EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_TRUE(f.editor.form1.check1.checked);
+    EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 24"), Horizontal1);
     EXPECT_TRUE(
-        std::equal(expected.begin(), expected.begin() + 224 * 48, f.editor.fontImage.begin()));
+        std::equal(expected.begin(), expected.begin() + 224 * 48, f.editor.font.image.begin()));
 }
 
 TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
@@ -136,24 +136,24 @@ TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical2);
     EXPECT_TRUE(std::equal(expected.begin() + 160 * 32, expected.begin() + 224 * 32,
-                           f.editor.fontImage.begin() + 160 * 32));
+                           f.editor.font.image.begin() + 160 * 32));
 }
 
 TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
     ImportFixture f;
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::LatinOnly, "latin.fnt");
-    const FontImage latin = f.editor.fontImage;
-    f.editor.form1.text1[100].text = kBulletMark;
+    const FontImage latin = f.editor.font.image;
+    f.editor.marks[100].bullet = true;
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::CyrillicOnly, "cyrillic.fnt");
     EXPECT_EQ(f.files.importState, ImportOverlay);
-    EXPECT_TRUE(std::equal(latin.begin(), latin.begin() + 160 * 32, f.editor.fontImage.begin()));
+    EXPECT_TRUE(std::equal(latin.begin(), latin.begin() + 160 * 32, f.editor.font.image.begin()));
     const FontImage cyrillic =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical1);
     EXPECT_TRUE(std::equal(cyrillic.begin() + 160 * 32, cyrillic.begin() + 224 * 32,
-                           f.editor.fontImage.begin() + 160 * 32));
-    EXPECT_EQ(f.editor.form1.text1[100].text, kBulletMark);
+                           f.editor.font.image.begin() + 160 * 32));
+    EXPECT_EQ(presentMainWindow(f.editor).characterTable[100].text, kBulletMark);
 }
 
 TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
@@ -161,13 +161,12 @@ TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::FullSet, "full.fnt");
     f.platform.answer(AnswerNo);
-    const FontImage before = f.editor.fontImage;
+    const FontImage before = f.editor.font.image;
     f.importDrawn("16 x 16", Vertical1, false, FileRange::CyrillicOnly, "cyrillic.fnt");
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNo);
     EXPECT_NE(f.lastAsked().text.find(kReplaceQuestion), std::string::npos);
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_EQ(f.editor.dialogState, "end");
-    EXPECT_EQ(f.editor.fontImage, before);
+    EXPECT_EQ(f.editor.font.image, before);
     EXPECT_TRUE(f.editor.font.positiveFont);
 }
 
@@ -178,26 +177,26 @@ TEST(ImportFont, SyntaxErrorShowsOnlyTheParsersMessage) {
     ASSERT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.lastAsked().text, "Нераспознанный синтаксис данных.Загрузка файла прекращена.");
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_TRUE(f.editor.form1.text1[0].locked);
+    EXPECT_TRUE(presentMainWindow(f.editor).characterTable[0].locked);
 }
 
 TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     ImportFixture f;
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 24", Horizontal1, true, FileRange::FullSet);
-    f.editor.simb = 40;
-    const FontImage before = f.editor.fontImage;
+    f.editor.selected = 40;
+    const FontImage before = f.editor.font.image;
     f.platform.programDir = f.scratch.path().string();
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet, "other.fnt");
     ASSERT_FALSE(f.platform.asked.empty());
     EXPECT_NE(f.lastAsked().text.find("t0.mod"), std::string::npos) << f.lastAsked().text;
     EXPECT_EQ(f.lastAsked().title, "");
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
-    EXPECT_EQ(f.editor.fontImage, before);
+    EXPECT_EQ(f.editor.font.image, before);
     EXPECT_EQ(f.editor.font.cellHeight, 24);
     EXPECT_EQ(f.editor.font.bytesPerChar, 48);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
-    EXPECT_EQ(f.editor.simb, 40);
+    EXPECT_EQ(f.editor.selected, 40);
     EXPECT_EQ(f.editor.charOffset, 40 * 48);
     EXPECT_FALSE(f.platform.files().isOpen(1));
 }
@@ -207,7 +206,7 @@ TEST(ImportFont, CancelInTheFileDialogChangesNothing) {
     f.platform.openPaths.push_back(std::nullopt);
     importFont(f.editor, f.files, f.form2, f.platform);
     EXPECT_TRUE(f.platform.asked.empty());
-    EXPECT_TRUE(f.editor.form1.text1[0].locked);
+    EXPECT_TRUE(presentMainWindow(f.editor).characterTable[0].locked);
     ASSERT_EQ(f.platform.openRequests.size(), 1u);
     const FileDialogRequest& request = f.platform.openRequests[0];
     EXPECT_EQ(request.title, "Загрузить файл знакогенератора");
@@ -234,7 +233,7 @@ std::string unrecognisableFile(TempFolder& folder) {
 }
 
 void giveParameters(ScriptedPlatform& platform, const char* format, int scan, bool negative) {
-    platform.form2Script.push_back([=](FontParametersDialog& dialog) {
+    platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
         pickFormat(dialog, format);
         dialog.chooseScanOption(scan);
         if (negative) dialog.toggleNegativeChoice(true);
@@ -252,15 +251,14 @@ TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
               "задать их в ручном режиме.");
     EXPECT_EQ(f.lastAsked().title, "Информация");
     EXPECT_EQ(f.lastAsked().icon, Icon::Information);
-    EXPECT_EQ(f.platform.form2Shown, 1);
-    EXPECT_EQ(f.editor.dialogState, "load");
+    EXPECT_EQ(f.platform.parametersShown, 1);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
-    EXPECT_EQ(f.editor.fontImage[5], 0x18);
-    EXPECT_EQ(f.editor.form1.label19.text, "Шрифт 8 x 8 горизонтальный 1");
-    EXPECT_FALSE(f.editor.form1.text1[7].locked);
+    EXPECT_EQ(f.editor.font.image[5], 0x18);
+    EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
+    EXPECT_FALSE(presentMainWindow(f.editor).characterTable[7].locked);
     // The dialog stays, hidden, with the loaded font's scan for its next showing.
     ASSERT_NE(f.form2, nullptr);
-    EXPECT_TRUE(f.form2->controls().option1[Horizontal1].checked);
+    EXPECT_TRUE(f.form2->controls().scanOptions[Horizontal1].checked);
 }
 
 TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
@@ -271,11 +269,11 @@ TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     EXPECT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.files.importState, ImportReplace);
     EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_TRUE(f.editor.form1.check1.checked);
-    EXPECT_TRUE(f.form2->controls().check1.checked);
+    EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
+    EXPECT_TRUE(f.form2->controls().negativeBox.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     for (int i = 0; i < 224 * 8; ++i)
-        ASSERT_EQ(f.editor.fontImage[i], static_cast<std::uint8_t>(~drawn[i])) << i;
+        ASSERT_EQ(f.editor.font.image[i], static_cast<std::uint8_t>(~drawn[i])) << i;
 }
 
 TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
@@ -284,30 +282,30 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     createNewFont(f.editor, f.platform, f.form2);
     selectCharacter(f.editor, 40);
     togglePixel(f.editor, boxIndex(3, 5));
-    const FontImage image = f.editor.fontImage;
+    const FontImage image = f.editor.font.image;
     const EditGrid grid = f.editor.grid;
 
-    f.platform.form2Script.push_back([](FontParametersDialog& dialog) {
+    f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
         pickFormat(dialog, "6 x 8");
         dialog.cancelFontParameters();
     });
     f.importFile(unrecognisableFile(f.scratch));
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_EQ(f.editor.fontImage, image);
+    EXPECT_EQ(f.editor.font.image, image);
     EXPECT_EQ(f.editor.font.cellWidth, 16);
     EXPECT_EQ(f.editor.font.cellHeight, 16);
     EXPECT_EQ(f.editor.font.bytesPerChar, 32);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal2);
     EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_EQ(f.editor.simb, 40);
-    EXPECT_EQ(f.editor.form1.text1[40].background, kRed);
+    EXPECT_EQ(f.editor.selected, 40);
+    EXPECT_EQ(presentMainWindow(f.editor).characterTable[40].background, kRed);
     EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
     EXPECT_EQ(f.editor.grid.boxVisible, grid.boxVisible);
-    EXPECT_EQ(f.editor.nosave, 1);
+    EXPECT_TRUE(f.editor.unsavedChanges);
     // The rollback copy is the one taken at the selection.
     f.platform.answer(AnswerYes);
     rollBackGlyph(f.editor, f.platform);
-    EXPECT_EQ(f.editor.fontImage[40 * 32 + 3 * 2], 0);
+    EXPECT_EQ(f.editor.font.image[40 * 32 + 3 * 2], 0);
 }
 
 }  // namespace
@@ -346,7 +344,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     selectCharacter(f.editor, 33);
-    const FontImage image = f.editor.fontImage;
+    const FontImage image = f.editor.font.image;
     const EditGrid grid = f.editor.grid;
     const std::size_t askedBefore = f.platform.asked.size();
 
@@ -364,12 +362,12 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     for (int file = 1; file <= 4; ++file) EXPECT_FALSE(f.platform.files().isOpen(file));
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_EQ(f.editor.fontImage, image);
+    EXPECT_EQ(f.editor.font.image, image);
     EXPECT_EQ(f.editor.font.cellWidth, 16);
     EXPECT_EQ(f.editor.font.cellHeight, 24);
     EXPECT_FALSE(f.editor.font.positiveFont);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
-    EXPECT_EQ(f.editor.simb, 33);
+    EXPECT_EQ(f.editor.selected, 33);
     EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/cell_look.h"
+#include "editor/main_window_presenter.h"
 #include "support/scripted_platform.h"
 
 namespace tsl {
@@ -11,7 +12,6 @@ namespace {
 EditorState startedEditor(Build build, ScriptedPlatform& platform) {
     EditorState state;
     state.build = build;
-    buildMainWindow(state);
     initMainWindow(state, platform);
     return state;
 }
@@ -19,7 +19,7 @@ EditorState startedEditor(Build build, ScriptedPlatform& platform) {
 TEST(StartUp, TableTextsLooksAndLocks) {
     ScriptedPlatform platform;
     const EditorState state = startedEditor(Build::Tsl252, platform);
-    const auto& cells = state.form1.text1;
+    const auto& cells = presentMainWindow(state).characterTable;
     EXPECT_EQ(cells[0].text, " ");
     EXPECT_EQ(cells[33].text, "A");
     EXPECT_EQ(cells[94].text, "~");
@@ -37,36 +37,37 @@ TEST(StartUp, TableTextsLooksAndLocks) {
 TEST(StartUp, EarlierBuildShowsEveryCharacter) {
     ScriptedPlatform platform;
     const EditorState state = startedEditor(Build::Tsl250, platform);
-    EXPECT_EQ(state.form1.text1[95].text, "\x7F");
-    EXPECT_EQ(state.form1.text1[149 - 32].text, kBulletMark);  // code 149 is the bullet itself
-    EXPECT_EQ(state.form1.text1[0xA8 - 32].text, "Ё");
-    EXPECT_EQ(state.form1.text1[160].text, "А");
+    EXPECT_EQ(presentMainWindow(state).characterTable[95].text, "\x7F");
+    EXPECT_EQ(presentMainWindow(state).characterTable[149 - 32].text,
+              kBulletMark);  // code 149 is the bullet itself
+    EXPECT_EQ(presentMainWindow(state).characterTable[0xA8 - 32].text, "Ё");
+    EXPECT_EQ(presentMainWindow(state).characterTable[160].text, "А");
 }
 
 TEST(StartUp, OnlyCreateAndImportShown) {
     ScriptedPlatform platform;
     const EditorState state = startedEditor(Build::Tsl252, platform);
-    const MainWindowControls& w = state.form1;
-    EXPECT_TRUE(w.command[1].visible);
-    EXPECT_TRUE(w.command[2].visible);
-    for (int n = 3; n <= 11; ++n) EXPECT_FALSE(w.command[n].visible) << n;
+    const MainWindowControls w = presentMainWindow(state);
+    EXPECT_TRUE(w.commands.createFont.visible);
+    EXPECT_TRUE(w.commands.importFont.visible);
+    for (const Control* command : characterCommands(w.commands)) EXPECT_FALSE(command->visible);
     for (const Control* c :
-         {&w.label19, &w.check1, &w.check2, &w.combo1, &w.combo2, &w.text2, &w.text3, &w.label1,
-          &w.label20, &w.label21, &w.label22, &w.label23, &w.label24}) {
+         {&w.fontLabel, &w.negativeFontBox, &w.partialRangeBox, &w.lineFormat, &w.numberNotation,
+          &w.firstCodeField, &w.lastCodeField, &w.rangeLabel, &w.rangeFromLabel, &w.rangeToLabel,
+          &w.outputTitle, &w.numberNotationLabel, &w.lineFormatLabel}) {
         EXPECT_FALSE(c->visible);
     }
-    for (int n = 11; n <= 15; ++n) EXPECT_FALSE(w.line[n].visible);
-    for (int n = 1; n <= 10; ++n) EXPECT_TRUE(w.line[n].visible);
-    EXPECT_EQ(w.text2.text, "32");
-    EXPECT_EQ(w.text3.text, "255");
-    EXPECT_EQ(w.combo1.text, "Data code");
-    EXPECT_EQ(w.combo2.text, "&hNN");
-    EXPECT_EQ(w.label2.text, "   Выбор символа");
+    EXPECT_FALSE(w.outputFrame.visible);
+    EXPECT_EQ(w.firstCodeField.text, "32");
+    EXPECT_EQ(w.lastCodeField.text, "255");
+    EXPECT_EQ(w.lineFormat.text, "Data code");
+    EXPECT_EQ(w.numberNotation.text, "&hNN");
+    EXPECT_EQ(w.tableTitle.text, "   Выбор символа");
     EXPECT_EQ(state.font.scanMode, NoFont);
     EXPECT_EQ(std::count(state.grid.boxVisible.begin(), state.grid.boxVisible.end(), true), 0);
     EXPECT_TRUE(state.imageCleared);
-    EXPECT_EQ(state.nosave, 0);
-    EXPECT_EQ(state.movie, 0);
+    EXPECT_FALSE(state.unsavedChanges);
+    EXPECT_FALSE(state.copySource);
 }
 
 TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
@@ -74,19 +75,20 @@ TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
     EditorState state = startedEditor(Build::Tsl252, platform);
     state.font.scanMode = Horizontal1;
     state.font.cellWidth = 16;
-    state.fontImage.fill(0x5A);
+    state.font.image.fill(0x5A);
     state.grid.pixelState.fill(true);
-    state.form1.text1[100].text = kBulletMark;
-    state.form1.text1[33].bold = true;
-    state.form1.text1[33].locked = false;
+    state.marks[100].bullet = true;
+    state.marks[33].changed = true;
+    state.stage = WindowStage::FontOpen;
     state.imageCleared = false;
     clearFontImage(state);
-    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(state.fontImage[i], 0) << i;
-    EXPECT_EQ(state.fontImage[kLargestFontBytes + 1], 0x5A);
-    EXPECT_EQ(state.form1.text1[100].text, "");
-    EXPECT_EQ(state.form1.text1[33].text, "A");
-    EXPECT_TRUE(state.form1.text1[33].bold);
-    EXPECT_FALSE(state.form1.text1[33].locked);
+    for (int i = 0; i <= kLargestFontBytes; ++i) ASSERT_EQ(state.font.image[i], 0) << i;
+    EXPECT_EQ(state.font.image[kLargestFontBytes + 1], 0x5A);
+    const MainWindowControls shown = presentMainWindow(state);
+    EXPECT_EQ(shown.characterTable[100].text, "");
+    EXPECT_EQ(shown.characterTable[33].text, "A");
+    EXPECT_TRUE(shown.characterTable[33].bold);
+    EXPECT_FALSE(shown.characterTable[33].locked);
     EXPECT_EQ(state.font.scanMode, Horizontal1);
     EXPECT_EQ(state.font.cellWidth, 16);
     EXPECT_TRUE(state.imageCleared);
@@ -97,8 +99,9 @@ TEST(ClearFontImage, EarlierBuildKeepsBlankRangeTexts) {
     ScriptedPlatform platform;
     EditorState state = startedEditor(Build::Tsl250, platform);
     clearFontImage(state);
-    EXPECT_EQ(state.form1.text1[0xC0 - 32 - 1].text, cellCharacterText(0xBF - 32));
-    EXPECT_EQ(state.form1.text1[100].text, cellCharacterText(100));
+    EXPECT_EQ(presentMainWindow(state).characterTable[0xC0 - 32 - 1].text,
+              cellCharacterText(0xBF - 32));
+    EXPECT_EQ(presentMainWindow(state).characterTable[100].text, cellCharacterText(100));
 }
 
 TEST(CloseQuestion, AskedOnlyWithUnsavedChanges) {
@@ -107,7 +110,7 @@ TEST(CloseQuestion, AskedOnlyWithUnsavedChanges) {
     EXPECT_FALSE(confirmMainWindowClose(state, platform, CloseReason::User));
     EXPECT_TRUE(platform.asked.empty());
 
-    state.nosave = 1;
+    state.unsavedChanges = true;
     platform.answer(AnswerNo);
     EXPECT_TRUE(confirmMainWindowClose(state, platform, CloseReason::User));
     ASSERT_EQ(platform.asked.size(), 1u);
@@ -115,7 +118,7 @@ TEST(CloseQuestion, AskedOnlyWithUnsavedChanges) {
     EXPECT_EQ(platform.asked[0].title, "Внимание!");
     EXPECT_EQ(platform.asked[0].buttons, Buttons::YesNo);
     EXPECT_EQ(platform.asked[0].icon, Icon::Exclamation);
-    EXPECT_EQ(state.nosave, 1);
+    EXPECT_TRUE(state.unsavedChanges);
 
     platform.answer(AnswerYes);
     EXPECT_FALSE(confirmMainWindowClose(state, platform, CloseReason::User));

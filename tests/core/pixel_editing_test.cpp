@@ -38,8 +38,8 @@ TEST(TogglePixel, SetsTheBitOfTheActiveScan) {
         f.create(c.format, c.scan);
         const int bytes = f.state.font.bytesPerChar;
         // Neighbouring bits are set; only the pixel's own may change.
-        for (int n = 0; n < bytes; ++n) f.state.fontImage[kSelected * bytes + n] = 0x5A;
-        std::uint8_t& byte = f.state.fontImage[kSelected * bytes + c.byte];
+        for (int n = 0; n < bytes; ++n) f.state.font.image[kSelected * bytes + n] = 0x5A;
+        std::uint8_t& byte = f.state.font.image[kSelected * bytes + c.byte];
         byte = static_cast<std::uint8_t>(0xFF & ~(1u << c.bit));
         selectCharacter(f.state, kSelected);
         const int box = boxIndex(c.row, c.column);
@@ -50,10 +50,10 @@ TEST(TogglePixel, SetsTheBitOfTheActiveScan) {
         EXPECT_TRUE(f.state.grid.pixelState[box]);
         togglePixel(f.state, box);
         EXPECT_EQ(byte, static_cast<std::uint8_t>(0xFF & ~(1u << c.bit)));
-        EXPECT_EQ(f.state.fontImage[kSelected * bytes + (c.byte + 1) % bytes], 0x5A);
+        EXPECT_EQ(f.state.font.image[kSelected * bytes + (c.byte + 1) % bytes], 0x5A);
         EXPECT_TRUE(f.cell(kSelected).bold);
-        EXPECT_EQ(f.state.nosave, 1);
-        EXPECT_EQ(f.state.nosavesimb, 1);
+        EXPECT_TRUE(closeAsks(f.state));
+        EXPECT_TRUE(rollbackAsks(f.state));
     }
 }
 
@@ -63,10 +63,10 @@ TEST(TogglePixel, MarginBoxTurnsRedAndBack) {
     const int margin = boxIndex(0, 7);
     togglePixel(f.state, margin);
     EXPECT_EQ(f.state.grid.boxColor[margin], kRed);
-    EXPECT_EQ(f.state.fontImage[7], 0x01);
+    EXPECT_EQ(f.state.font.image[7], 0x01);
     togglePixel(f.state, margin);
     EXPECT_EQ(f.state.grid.boxColor[margin], kYellow);
-    EXPECT_EQ(f.state.fontImage[7], 0x00);
+    EXPECT_EQ(f.state.font.image[7], 0x00);
     togglePixel(f.state, boxIndex(0, 0));
     EXPECT_EQ(f.state.grid.boxColor[boxIndex(0, 0)], kBlue);
 }
@@ -76,7 +76,7 @@ TEST(TogglePixel, HiddenBoxDoesNothing) {
     f.create("8 x 8", Vertical1);
     togglePixel(f.state, boxIndex(0, 8));
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(0, 8)]);
-    EXPECT_EQ(f.state.nosave, 0);
+    EXPECT_FALSE(closeAsks(f.state));
     EXPECT_FALSE(f.cell(0).bold);
 }
 
@@ -87,7 +87,7 @@ TEST(TogglePixel, BlankRangeCellGetsTheBulletEvenWhenCleared) {
     togglePixel(f.state, 0);
     togglePixel(f.state, 0);
     EXPECT_EQ(f.cell(100).text, kBulletMark);
-    EXPECT_EQ(f.state.fontImage[100 * 8], 0);
+    EXPECT_EQ(f.state.font.image[100 * 8], 0);
 }
 
 TEST(TogglePixel, EarlierBuildKeepsTheCellsCharacter) {
@@ -117,15 +117,14 @@ TEST(StrokePixel, ShiftInksCtrlErasesOtherKeysNothing) {
         f.create("16 x 16", Horizontal1);
         const int box = boxIndex(2, 9);
         if (c.startInk) {
-            f.state.fontImage[5] = 0x40;
+            f.state.font.image[5] = 0x40;
             selectCharacter(f.state, 0);
         }
         strokePixel(f.state, box, c.keys);
-        EXPECT_EQ(f.state.grid.boxPointer[box], Pointer::Arrow);
         EXPECT_EQ(f.state.grid.pixelState[box], c.endInk);
-        EXPECT_EQ(f.state.fontImage[5], c.endInk ? 0x40 : 0x00);
-        EXPECT_EQ(f.state.nosave, c.changed ? 1 : 0);
-        EXPECT_EQ(f.state.nosavesimb, c.changed ? 1 : 0);
+        EXPECT_EQ(f.state.font.image[5], c.endInk ? 0x40 : 0x00);
+        EXPECT_EQ(closeAsks(f.state), c.changed);
+        EXPECT_EQ(rollbackAsks(f.state), c.changed);
         EXPECT_EQ(f.cell(0).bold, c.changed);
     }
 }
@@ -137,16 +136,15 @@ TEST(StrokePixel, PaintsNoBulletIntoBlankCells) {
     strokePixel(f.state, 0, 1);
     EXPECT_EQ(f.cell(100).text, "");
     EXPECT_TRUE(f.cell(100).bold);
-    EXPECT_EQ(f.state.fontImage[100 * 8], 0x01);
+    EXPECT_EQ(f.state.font.image[100 * 8], 0x01);
 }
 
-TEST(StrokePixel, HiddenBoxOnlyShowsTheArrow) {
+TEST(StrokePixel, HiddenBoxChangesNothing) {
     EditorFixture f;
     f.create("6 x 8", Vertical1);
     strokePixel(f.state, boxIndex(0, 6), 1);
-    EXPECT_EQ(f.state.grid.boxPointer[boxIndex(0, 6)], Pointer::Arrow);
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(0, 6)]);
-    EXPECT_EQ(f.state.nosave, 0);
+    EXPECT_FALSE(closeAsks(f.state));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "editor/cell_look.h"
 #include "editor/main_window.h"
+#include "editor/main_window_presenter.h"
 #include "fontfile/output_range.h"
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
@@ -31,7 +32,6 @@ struct SaveBench {
     FontFileState files;
 
     explicit SaveBench(const char* format = "8 x 8", int scan = Vertical1) {
-        buildMainWindow(editor);
         initMainWindow(editor, platform);
         const CellFormat cell = *cellFormatByText(format);
         editor.font.cellWidth = cell.width;
@@ -39,14 +39,14 @@ struct SaveBench {
         editor.font.bytesPerChar = cell.bytesPerChar;
         editor.font.scanMode = scan;
         editor.font.positiveFont = true;
+        editor.stage = WindowStage::FontOpen;
         platform.programDir = folder.path().string();
     }
 
     void range(const std::string& first, const std::string& last) {
-        editor.form1.check2.checked = true;
-        togglePartialRange(editor);
-        editor.form1.text2.text = first;
-        editor.form1.text3.text = last;
+        editor.output.partialRange = true;
+        editor.output.firstCode = first;
+        editor.output.lastCode = last;
     }
 
     // Saves under `name` in the folder and returns what the file holds.
@@ -80,7 +80,7 @@ TEST(SaveFont, RefusesAnInvalidRangeBeforeTheDialog) {
         SCOPED_TRACE(std::string(first) + " .. " + last);
         SaveBench bench;
         bench.range(first, last);
-        bench.editor.nosave = 1;
+        bench.editor.unsavedChanges = true;
         saveFont(bench.editor, bench.files, bench.platform);
         ASSERT_EQ(bench.platform.asked.size(), 1u);
         EXPECT_EQ(bench.platform.asked[0].text, "Некорректно задана область вывода!");
@@ -88,10 +88,10 @@ TEST(SaveFont, RefusesAnInvalidRangeBeforeTheDialog) {
         EXPECT_EQ(bench.platform.asked[0].icon, Icon::Exclamation);
         EXPECT_EQ(bench.platform.asked[0].buttons, Buttons::Ok);
         EXPECT_TRUE(bench.platform.saveRequests.empty());
-        EXPECT_TRUE(bench.editor.form1.check2.checked);
-        EXPECT_EQ(bench.editor.form1.text2.text, first);
-        EXPECT_EQ(bench.editor.form1.text3.text, last);
-        EXPECT_EQ(bench.editor.nosave, 1);
+        EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
+        EXPECT_EQ(presentMainWindow(bench.editor).firstCodeField.text, first);
+        EXPECT_EQ(presentMainWindow(bench.editor).lastCodeField.text, last);
+        EXPECT_TRUE(bench.editor.unsavedChanges);
         EXPECT_EQ(bench.files.rangeLast, 0);
     }
 }
@@ -119,8 +119,8 @@ TEST(SaveFont, AcceptedRangesWriteTheirCharacters) {
 
 TEST(SaveFont, ARangeStartsAtItsFirstCharacter) {
     SaveBench bench;
-    bench.editor.fontImage[('A' - 32) * 8] = 0x9A;
-    bench.editor.fontImage[('B' - 32) * 8 + 7] = 0x05;
+    bench.editor.font.image[('A' - 32) * 8] = 0x9A;
+    bench.editor.font.image[('B' - 32) * 8 + 7] = 0x05;
     bench.range("65", "66");
     EXPECT_EQ(bench.save(),
               "Data &h9A,&h00,&h00,&h00,&h00,&h00,&h00,&h00\r\n"
@@ -151,7 +151,7 @@ TEST(SaveFont, DefaultNamesRecordTheFontAndItsRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveBench bench(c.format, c.scan);
-        bench.editor.form1.check1.checked = c.negative;
+        bench.editor.output.negative = c.negative;
         if (c.first != nullptr) bench.range(c.first, c.last);
         saveFont(bench.editor, bench.files, bench.platform);
         ASSERT_EQ(bench.platform.saveRequests.size(), 1u);
@@ -168,57 +168,56 @@ TEST(SaveFont, DefaultNamesRecordTheFontAndItsRange) {
 TEST(SaveFont, CancelChangesNothing) {
     SaveBench bench;
     bench.range("40", "50");
-    bench.editor.nosave = 1;
-    setChangedMark(bench.editor, bench.editor.form1.text1[7]);
+    bench.editor.unsavedChanges = true;
+    bench.editor.marks[7].changed = true;
     saveFont(bench.editor, bench.files, bench.platform);
     EXPECT_EQ(bench.platform.saveRequests.size(), 1u);
     EXPECT_TRUE(bench.platform.asked.empty());
     EXPECT_EQ(bench.folder.entries(), 0);
-    EXPECT_EQ(bench.editor.nosave, 1);
-    EXPECT_TRUE(bench.editor.form1.check2.checked);
-    EXPECT_TRUE(bench.editor.form1.text2.visible);
-    EXPECT_EQ(bench.editor.form1.text2.text, "40");
-    EXPECT_TRUE(bench.editor.form1.text1[7].bold);
+    EXPECT_TRUE(bench.editor.unsavedChanges);
+    EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
+    EXPECT_TRUE(presentMainWindow(bench.editor).firstCodeField.visible);
+    EXPECT_EQ(presentMainWindow(bench.editor).firstCodeField.text, "40");
+    EXPECT_TRUE(presentMainWindow(bench.editor).characterTable[7].bold);
     EXPECT_EQ(bench.files.tex3, "");
 }
 
 TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
     SaveBench bench;
     EditorState& e = bench.editor;
-    e.simb = 33;
-    e.nosave = 1;
-    e.nosavesimb = 1;
-    e.movie = 1;
-    e.simb1 = 5;
-    e.form1.text1[5].background = kBlue;
-    e.form1.text1[33].background = kRed;
-    setChangedMark(e, e.form1.text1[12]);
+    e.selected = 33;
+    e.unsavedChanges = true;
+    e.selectedChanged = true;
+    e.copySource = 5;
+    e.copySourceHighlighted = true;
+    e.marks[12].changed = true;
     setBulletMark(e, 100);
     bench.range("32", "255");
     bench.save();
-    EXPECT_EQ(e.nosave, 0);
+    EXPECT_FALSE(e.unsavedChanges);
+    const MainWindowControls w = presentMainWindow(e);
     for (int cell = 0; cell < kCharacterCount; ++cell) {
-        EXPECT_FALSE(e.form1.text1[cell].bold) << cell;
-        EXPECT_EQ(e.form1.text1[cell].fontSize, 10) << cell;
-        EXPECT_EQ(e.form1.text1[cell].background, cell == 33 ? kRed : kWhite) << cell;
+        EXPECT_FALSE(w.characterTable[cell].bold) << cell;
+        EXPECT_EQ(w.characterTable[cell].fontSize, 10) << cell;
+        EXPECT_EQ(w.characterTable[cell].background, cell == 33 ? kRed : kWhite) << cell;
     }
-    EXPECT_EQ(e.form1.text1[100].text, kBulletMark);
-    EXPECT_FALSE(e.form1.check2.checked);
+    EXPECT_EQ(w.characterTable[100].text, kBulletMark);
+    EXPECT_FALSE(w.partialRangeBox.checked);
     for (const Control* c :
-         {&e.form1.label1, &e.form1.label20, &e.form1.label21, &e.form1.text2, &e.form1.text3}) {
+         {&w.rangeLabel, &w.rangeFromLabel, &w.rangeToLabel, &w.firstCodeField, &w.lastCodeField}) {
         EXPECT_FALSE(c->visible);
     }
-    EXPECT_EQ(e.form1.text2.text, "32");
-    EXPECT_EQ(e.form1.text3.text, "255");
+    EXPECT_EQ(w.firstCodeField.text, "32");
+    EXPECT_EQ(w.lastCodeField.text, "255");
     // A pending copy stays pending, and the selected character can still be rolled back.
-    EXPECT_EQ(e.movie, 1);
-    EXPECT_EQ(e.simb1, 5);
-    EXPECT_EQ(e.nosavesimb, 1);
+    EXPECT_TRUE(e.copySource);
+    EXPECT_EQ(e.copySource, 5);
+    EXPECT_TRUE(e.selectedChanged);
 }
 
 TEST(SaveFont, WholeFontAndFullRangeWriteTheSameFile) {
     SaveBench bench("6 x 8");
-    for (int i = 0; i < 224 * 6; ++i) bench.editor.fontImage[i] = static_cast<std::uint8_t>(i * 7);
+    for (int i = 0; i < 224 * 6; ++i) bench.editor.font.image[i] = static_cast<std::uint8_t>(i * 7);
     const std::string whole = bench.save("whole.fnt");
     bench.range("32", "255");
     EXPECT_EQ(bench.save("range.fnt"), whole);
@@ -235,31 +234,31 @@ TEST(SaveFont, LineFormatIsComparedWithoutCase) {
     for (const auto& [format, start] : cases) {
         SCOPED_TRACE(format);
         SaveBench bench;
-        bench.editor.form1.combo1.text = format;
+        bench.editor.output.lineFormat = format;
         EXPECT_EQ(bench.save().substr(0, std::string(start).size() + 1), std::string(start) + ",");
     }
 }
 
 TEST(SaveFont, NegativeFontIsWrittenComplemented) {
     SaveBench bench;
-    bench.editor.form1.check1.checked = true;
-    bench.editor.form1.combo2.text = "0xNN";
+    bench.editor.output.negative = true;
+    bench.editor.output.numberNotation = "0xNN";
     EXPECT_EQ(firstLine(bench.save()), "Data 0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF");
-    EXPECT_EQ(bench.editor.fontImage[0], 0x00);
+    EXPECT_EQ(bench.editor.font.image[0], 0x00);
 }
 
 TEST(SaveFont, NumberPrefixCarriesOverToTypedNotations) {
     SaveBench bench;
-    bench.editor.form1.combo1.text = "Code";
-    bench.editor.form1.combo2.text = "0XNN";
+    bench.editor.output.lineFormat = "Code";
+    bench.editor.output.numberNotation = "0XNN";
     EXPECT_EQ(firstLine(bench.save("a.fnt")), "00,00,00,00,00,00,00,00");
-    bench.editor.form1.combo2.text = "$NN";
+    bench.editor.output.numberNotation = "$NN";
     EXPECT_EQ(firstLine(bench.save("b.fnt")), "$00,$00,$00,$00,$00,$00,$00,$00");
-    bench.editor.form1.combo2.text = "NNh";
-    bench.editor.fontImage[0] = 0x9A;
+    bench.editor.output.numberNotation = "NNh";
+    bench.editor.font.image[0] = 0x9A;
     EXPECT_EQ(firstLine(bench.save("c.fnt")), "09Ah,00h,00h,00h,00h,00h,00h,00h");
     EXPECT_EQ(bench.files.tex3, "$");
-    bench.editor.form1.combo2.text = "0XNN";
+    bench.editor.output.numberNotation = "0XNN";
     EXPECT_EQ(firstLine(bench.save("d.fnt")), "$9A,$00,$00,$00,$00,$00,$00,$00");
 }
 
@@ -338,7 +337,7 @@ TEST(SaveFont, AWriteFailingMidwayLeavesTheEarlierFileAsItWas) {
     bench.platform.textFiles = &files;
     const std::string earlier = "Data &h01\r\nthe user's earlier file\r\n";
     const std::string path = bench.folder.write("font.fnt", earlier);
-    bench.editor.nosave = 1;
+    bench.editor.unsavedChanges = true;
     bench.range("32", "255");
     EXPECT_EQ(bench.save(), earlier);
     EXPECT_EQ(bench.folder.entries(), 1);
@@ -348,8 +347,8 @@ TEST(SaveFont, AWriteFailingMidwayLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(bench.platform.asked[0].buttons, Buttons::Ok);
     EXPECT_EQ(bench.platform.asked[0].icon, Icon::None);
     EXPECT_EQ(bench.platform.asked[0].title, "");
-    EXPECT_EQ(bench.editor.nosave, 1);
-    EXPECT_TRUE(bench.editor.form1.check2.checked);
+    EXPECT_TRUE(bench.editor.unsavedChanges);
+    EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
     EXPECT_EQ(files.freeFile(), 1);
 }
 
@@ -390,12 +389,12 @@ TEST(SaveFont, WithoutATemporaryFileTheSaveIsRefused) {
     NoRoomBeside files;
     bench.platform.textFiles = &files;
     const std::string path = bench.folder.write("font.fnt", "earlier");
-    bench.editor.nosave = 1;
+    bench.editor.unsavedChanges = true;
     EXPECT_EQ(bench.save(), "earlier");
     ASSERT_EQ(bench.platform.asked.size(), 1u);
     EXPECT_EQ(bench.platform.asked[0].text,
               "Не удалось создать файл «" + path + "»: на диске нет места.");
-    EXPECT_EQ(bench.editor.nosave, 1);
+    EXPECT_TRUE(bench.editor.unsavedChanges);
     EXPECT_EQ(bench.folder.entries(), 1);
 }
 
@@ -458,7 +457,7 @@ TEST(SaveFont, OnlyARegularFileIsReplaced) {
         SaveBench bench;
         const std::string target = c.make(bench.folder);
         const int entries = bench.folder.entries();
-        bench.editor.nosave = 1;
+        bench.editor.unsavedChanges = true;
         bench.range("32", "255");
         bench.platform.savePaths.push_back(target);
         {
@@ -470,8 +469,8 @@ TEST(SaveFont, OnlyARegularFileIsReplaced) {
                   "Не удалось создать файл «" + target + "»: " + c.why + ".");
         EXPECT_EQ(std::filesystem::status(target).type(), c.stays);
         EXPECT_EQ(bench.folder.entries(), entries);
-        EXPECT_EQ(bench.editor.nosave, 1);
-        EXPECT_TRUE(bench.editor.form1.check2.checked);
+        EXPECT_TRUE(bench.editor.unsavedChanges);
+        EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
     }
 }
 
@@ -512,14 +511,14 @@ TEST(SaveFont, ALinkToNoFileMakesTheFileItNames) {
 std::string saveOutcome(SaveBench& bench, const std::string& name, const std::string& earlier) {
     const std::string path = bench.folder.file(name);
     const int entries = bench.folder.entries();
-    bench.editor.nosave = 1;
+    bench.editor.unsavedChanges = true;
     bench.platform.savePaths.push_back(path);
     saveFont(bench.editor, bench.files, bench.platform);
     std::string text;
     for (const MessageBoxRequest& asked : bench.platform.asked) text += asked.text + "\n";
     text += TempFolder::read(path) == earlier ? "as it was" : "changed";
     text += ", " + std::to_string(bench.folder.entries() - entries) + " new entries";
-    return text + ", nosave " + std::to_string(bench.editor.nosave);
+    return text + ", unsavedChanges " + std::to_string(bench.editor.unsavedChanges);
 }
 
 std::string skipped(const char* what) {
@@ -544,7 +543,7 @@ TEST(SaveFont, AFolderWithoutTheRightToCreateFilesRefusesTheSave) {
     if (outcome->rfind("skip", 0) == 0) GTEST_SKIP() << *outcome;
     EXPECT_EQ(*outcome,
               "Не удалось создать файл «" + path + "»: нет права создавать файлы в папке «" +
-                  bench.folder.path().string() + "».\nas it was, 0 new entries, nosave 1");
+                  bench.folder.path().string() + "».\nas it was, 0 new entries, unsavedChanges 1");
     EXPECT_EQ(TempFolder::read(path), earlier);
 }
 
@@ -591,8 +590,9 @@ TEST(SaveFont, AFullDiskLeavesTheEarlierFileAsItWas) {
         });
         ASSERT_TRUE(outcome.has_value());
         if (outcome->rfind("skip", 0) == 0) GTEST_SKIP() << *outcome;
-        EXPECT_EQ(*outcome, std::string(c.failed) + " «" + bench.folder.file("font.fnt") +
-                                "»: на диске нет места.\nas it was, 0 new entries, nosave 1");
+        EXPECT_EQ(*outcome,
+                  std::string(c.failed) + " «" + bench.folder.file("font.fnt") +
+                      "»: на диске нет места.\nas it was, 0 new entries, unsavedChanges 1");
     }
 }
 
@@ -622,7 +622,7 @@ TEST(SaveFont, AKilledSaveLeavesAWholeFile) {
         OnlyNamedFiles named;
         if (!unnamedFiles) bench.platform.textFiles = &named;
         const std::string blank = bench.save("blank.fnt");
-        bench.editor.fontImage.fill(0x5A);
+        bench.editor.font.image.fill(0x5A);
         const std::string inked = bench.save("inked.fnt");
         std::filesystem::remove(bench.folder.file("blank.fnt"));
         std::filesystem::remove(bench.folder.file("inked.fnt"));
@@ -634,7 +634,7 @@ TEST(SaveFont, AKilledSaveLeavesAWholeFile) {
             const pid_t saver = ::fork();
             if (saver == 0) {
                 for (std::uint8_t ink = 0;; ink ^= 0x5A) {
-                    bench.editor.fontImage.fill(ink);
+                    bench.editor.font.image.fill(ink);
                     bench.platform.savePaths.push_back(path);
                     saveFont(bench.editor, bench.files, bench.platform);
                 }
@@ -655,12 +655,12 @@ TEST(SaveFont, AKilledSaveLeavesAWholeFile) {
 
 TEST(RangeFields, DoubleClicksTakeTheSelectedCode) {
     EditorState editor;
-    editor.simb = 'A' - 32;
+    editor.selected = 'A' - 32;
     fillRangeFirst(editor);
-    EXPECT_EQ(editor.form1.text2.text, "65");
-    editor.simb = 223;
+    EXPECT_EQ(presentMainWindow(editor).firstCodeField.text, "65");
+    editor.selected = 223;
     fillRangeLast(editor);
-    EXPECT_EQ(editor.form1.text3.text, "255");
+    EXPECT_EQ(presentMainWindow(editor).lastCodeField.text, "255");
 }
 
 TEST(RangeFields, NumbersRoundHalfToEven) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/main_window_presenter.h"
 #include "editor/scan_dialog.h"
 #include "support/editor_fixture.h"
 #include "support/glyph_pictures.h"
@@ -11,7 +12,7 @@ namespace tsl {
 namespace {
 
 void chooseInDialog(ScriptedPlatform& platform, int scan) {
-    platform.form3Script.push_back([scan](ScanDialog& dialog) {
+    platform.scanScript.push_back([scan](ScanDialog& dialog) {
         dialog.chooseOption(scan);
         dialog.accept();
     });
@@ -28,12 +29,12 @@ void fillRandomFont(EditorState& state, const CellFormat& format, std::mt19937& 
         const auto bytes =
             bytesOf(randomPicture(random, format, false), format, state.font.scanMode);
         std::copy(bytes.begin(), bytes.end(),
-                  state.fontImage.begin() + character * format.bytesPerChar);
+                  state.font.image.begin() + character * format.bytesPerChar);
     }
 }
 
 std::span<const std::uint8_t> character(const EditorState& state, int s) {
-    return {state.fontImage.data() + s * state.font.bytesPerChar,
+    return {state.font.image.data() + s * state.font.bytesPerChar,
             static_cast<std::size_t>(state.font.bytesPerChar)};
 }
 
@@ -49,7 +50,7 @@ TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) 
         std::mt19937 random(static_cast<unsigned>(target + 4 * c.scan));
         fillRandomFont(state, c.format, random);
         selectCharacterAsTableDoes(state, 200);
-        const FontImage original = state.fontImage;
+        const FontImage original = state.font.image;
 
         chooseInDialog(platform, target);
         convertScanMode(state, platform);
@@ -65,7 +66,7 @@ TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) 
 
         chooseInDialog(platform, c.scan);
         convertScanMode(state, platform);
-        EXPECT_EQ(state.fontImage, original) << "back from " << target;
+        EXPECT_EQ(state.font.image, original) << "back from " << target;
         EXPECT_EQ(platform.asked.size(), 2u);
     }
 }
@@ -88,11 +89,11 @@ TEST(ConvertScanMode, TheSecondScanOfAPairReversesTheBitsOfEveryByte) {
         makeFont(state, platform, c.format.text, c.scan);
         std::mt19937 random(3);
         fillRandomFont(state, c.format, random);
-        const FontImage original = state.fontImage;
+        const FontImage original = state.font.image;
         chooseInDialog(platform, c.scan + 1);
         convertScanMode(state, platform);
         for (int i = 0; i < kCharacterCount * c.format.bytesPerChar; ++i) {
-            ASSERT_EQ(state.fontImage[i], reversedBits(original[i]))
+            ASSERT_EQ(state.font.image[i], reversedBits(original[i]))
                 << describe(c) << " byte " << i;
         }
     }
@@ -103,10 +104,10 @@ TEST(ConvertScanMode, LeftColumnOfAnEightByEightCell) {
         ScriptedPlatform platform;
         EditorState state;
         makeFont(state, platform, "8 x 8", Vertical1);
-        state.fontImage[8 * 33] = 0xFF;
+        state.font.image[8 * 33] = 0xFF;
         chooseInDialog(platform, target);
         convertScanMode(state, platform);
-        for (int n = 0; n < 8; ++n) EXPECT_EQ(state.fontImage[8 * 33 + n], expected) << n;
+        for (int n = 0; n < 8; ++n) EXPECT_EQ(state.font.image[8 * 33 + n], expected) << n;
     }
 }
 
@@ -123,25 +124,23 @@ class ConvertCommand : public ::testing::Test {
 };
 
 TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
-    state.form1.text1[120].text = kBulletMark;
-    state.form1.text1[50].bold = true;
-    state.form1.text1[50].fontSize = 12;
-    state.nosave = 1;
-    state.nosavesimb = 1;
+    state.marks[120].bullet = true;
+    state.marks[50].changed = true;
+    state.unsavedChanges = true;
+    state.selectedChanged = true;
     const auto rollback = state.rollbackGlyph;
     const auto pixels = state.grid.pixelState;
     const auto colours = state.grid.boxColor;
     chooseInDialog(platform, Horizontal2);
     convertScanMode(state, platform);
 
-    EXPECT_EQ(state.simb, 200);
-    EXPECT_EQ(state.oldsimb, 0);
+    EXPECT_EQ(state.selected, 200);
     EXPECT_EQ(state.charOffset, 200 * 32);
-    EXPECT_EQ(state.form1.text1[200].background, kRed);
-    EXPECT_EQ(state.form1.text1[0].background, kWhite);
+    EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
+    EXPECT_EQ(presentMainWindow(state).characterTable[0].background, kWhite);
     EXPECT_EQ(state.grid.pixelState, pixels);
     EXPECT_EQ(state.grid.boxColor, colours);
-    EXPECT_EQ(state.form1.label19.text, "Шрифт 16 x 16 горизонтальный 2");
+    EXPECT_EQ(presentMainWindow(state).fontLabel.text, "Шрифт 16 x 16 горизонтальный 2");
     EXPECT_EQ(state.font.scanName, "Горизонтальная 2");
     ASSERT_EQ(platform.asked.size(), 1u);
     EXPECT_EQ(platform.asked[0].text,
@@ -150,27 +149,27 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     EXPECT_EQ(platform.asked[0].icon, Icon::Information);
     EXPECT_EQ(platform.asked[0].title, "Информация");
 
-    EXPECT_EQ(state.nosave, 1);
-    EXPECT_EQ(state.nosavesimb, 1);
+    EXPECT_TRUE(closeAsks(state));
+    EXPECT_TRUE(rollbackAsks(state));
     EXPECT_EQ(state.rollbackGlyph, rollback);
-    EXPECT_EQ(state.form1.text1[120].text, kBulletMark);
-    EXPECT_TRUE(state.form1.text1[50].bold);
-    EXPECT_EQ(state.form1.text1[50].fontSize, 12);
+    EXPECT_EQ(presentMainWindow(state).characterTable[120].text, kBulletMark);
+    EXPECT_TRUE(presentMainWindow(state).characterTable[50].bold);
+    EXPECT_EQ(presentMainWindow(state).characterTable[50].fontSize, 12);
 }
 
 TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
-    const FontImage image = state.fontImage;
+    const FontImage image = state.font.image;
     const auto colours = state.grid.boxColor;
-    const std::string label = state.form1.label19.text;
-    platform.form3Script.push_back([](ScanDialog& dialog) { dialog.accept(); });
+    const std::string label = presentMainWindow(state).fontLabel.text;
+    platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });
     convertScanMode(state, platform);
-    EXPECT_EQ(platform.form3Shown, 1);
+    EXPECT_EQ(platform.scanShown, 1);
     EXPECT_TRUE(platform.asked.empty());
     EXPECT_EQ(state.font.scanMode, Vertical1);
-    EXPECT_EQ(state.fontImage, image);
+    EXPECT_EQ(state.font.image, image);
     EXPECT_EQ(state.grid.boxColor, colours);
-    EXPECT_EQ(state.form1.label19.text, label);
-    EXPECT_EQ(state.form1.text1[200].background, kRed);
+    EXPECT_EQ(presentMainWindow(state).fontLabel.text, label);
+    EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
 }
 
 TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
@@ -184,21 +183,20 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
                          Case{"16 x 24", Horizontal1, true}}) {
         ScriptedPlatform platform;
         const CellFormat format = *cellFormatByText(c.format);
-        FontParameters font{
-            format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
+        Font font{format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
         const ScanDialog dialog(font, platform);
-        EXPECT_TRUE(dialog.option1[Vertical1].visible);
-        EXPECT_TRUE(dialog.option1[Vertical2].visible);
-        EXPECT_EQ(dialog.option1[Horizontal1].visible, c.horizontal) << c.format;
-        EXPECT_EQ(dialog.option1[Horizontal2].visible, c.horizontal) << c.format;
+        EXPECT_TRUE(dialog.scanOptions[Vertical1].visible);
+        EXPECT_TRUE(dialog.scanOptions[Vertical2].visible);
+        EXPECT_EQ(dialog.scanOptions[Horizontal1].visible, c.horizontal) << c.format;
+        EXPECT_EQ(dialog.scanOptions[Horizontal2].visible, c.horizontal) << c.format;
         for (int n = 0; n < 4; ++n) {
-            EXPECT_EQ(dialog.option1[n].checked, n == c.scan);
-            EXPECT_EQ(dialog.option1[n].text, scanOptionCaption(n));
+            EXPECT_EQ(dialog.scanOptions[n].checked, n == c.scan);
+            EXPECT_EQ(dialog.scanOptions[n].text, scanOptionCaption(n));
         }
         EXPECT_EQ(font.chosenScan, c.scan);
         EXPECT_EQ(font.scanName, scanDisplayName(c.scan));
-        EXPECT_EQ(dialog.command1.text, "ОК");
-        EXPECT_EQ(dialog.command1.background, kLightOrange);
+        EXPECT_EQ(dialog.okButton.text, "ОК");
+        EXPECT_EQ(dialog.okButton.background, kLightOrange);
         EXPECT_FALSE(dialog.accepted());
     }
 }
@@ -211,7 +209,7 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
             return {};
         return Picture{1, 1, {path.find("v2") != std::string::npos ? 0x222222u : 0x333333u}};
     };
-    FontParameters font{16, 16, 32, Horizontal2, 0, true, "16 x 16", ""};
+    Font font{16, 16, 32, Horizontal2, 0, true, "16 x 16", ""};
     ScanDialog dialog(font, platform);
     ASSERT_TRUE(dialog.picture);
     EXPECT_EQ(dialog.picture->pixels[0], 0x333333u);
@@ -228,8 +226,8 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
     const auto asked = platform.bitmapsAsked.size();
     dialog.chooseOption(Vertical2);
     EXPECT_GT(platform.bitmapsAsked.size(), asked);
-    EXPECT_TRUE(dialog.option1[Vertical2].checked);
-    EXPECT_FALSE(dialog.option1[Horizontal2].checked);
+    EXPECT_TRUE(dialog.scanOptions[Vertical2].checked);
+    EXPECT_FALSE(dialog.scanOptions[Horizontal2].checked);
 }
 
 }  // namespace

@@ -34,14 +34,13 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
     ScriptedPlatform platform;
     EditorState editor;
     FontFileState state;
-    buildMainWindow(editor);
     initMainWindow(editor, platform);
     editor.font = {format.width, format.height, format.bytesPerChar,      scan,
                    scan,         true,          std::string(format.text), ""};
     const int bytes = kCharacterCount * format.bytesPerChar;
     // Every byte value, and a neighbour differing in every bit.
     for (int i = 0; i < bytes; ++i) {
-        editor.fontImage[i] = static_cast<std::uint8_t>(i % 2 ? ~(i / 2) : i / 2);
+        editor.font.image[i] = static_cast<std::uint8_t>(i % 2 ? ~(i / 2) : i / 2);
     }
     int files = 0;
     for (const char* lineFormat : {"Data code", ".Db code", "Code"}) {
@@ -49,9 +48,9 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
             for (bool negative : {false, true}) {
                 SCOPED_TRACE(std::string(lineFormat) + " " + notation +
                              (negative ? " negative" : " positive"));
-                editor.form1.combo1.text = lineFormat;
-                editor.form1.combo2.text = notation;
-                editor.form1.check1.checked = negative;
+                editor.output.lineFormat = lineFormat;
+                editor.output.numberNotation = notation;
+                editor.output.negative = negative;
                 const std::string path = folder.file("font" + std::to_string(++files));
                 platform.savePaths.push_back(path);
                 saveFont(editor, state, platform);
@@ -63,12 +62,12 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
                 int count = 0;
                 state.importBytes.fill(0);
                 parseDataLines(abortFlag, path, count, file, !negative, kAutoMode,
-                               {state.importBytes, editor.fontImage, state.lastDataIndex},
+                               {state.importBytes, editor.font.image, state.lastDataIndex},
                                platform);
                 ASSERT_EQ(abortFlag, 0);
                 ASSERT_EQ(count, bytes);
                 ASSERT_EQ(state.lastDataIndex, bytes - 1);
-                ASSERT_TRUE(std::equal(editor.fontImage.begin(), editor.fontImage.begin() + bytes,
+                ASSERT_TRUE(std::equal(editor.font.image.begin(), editor.font.image.begin() + bytes,
                                        state.importBytes.begin()));
             }
         }

@@ -10,9 +10,11 @@
 #include "editor/cell_look.h"
 #include "editor/edit_grid.h"
 #include "editor/editor_state.h"
+#include "editor/erase_and_rollback.h"
 #include "editor/font_commands.h"
 #include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
+#include "editor/main_window_presenter.h"
 #include "platform/platform.h"
 #include "support/scripted_platform.h"
 
@@ -22,10 +24,9 @@ namespace tsl {
 // leaves the state: table unlocked, the cell's boxes shown and painted empty,
 // the commands and the font label shown, character 0 selected.
 inline void makeFont(EditorState& state, Platform& platform, std::string_view format, int scan) {
-    buildMainWindow(state);
     initMainWindow(state, platform);
     const CellFormat cell = *cellFormatByText(format);
-    FontParameters& font = state.font;
+    Font& font = state.font;
     font.cellWidth = cell.width;
     font.cellHeight = cell.height;
     font.bytesPerChar = cell.bytesPerChar;
@@ -34,41 +35,51 @@ inline void makeFont(EditorState& state, Platform& platform, std::string_view fo
     font.chosenScan = scan;
     font.scanName = scanDisplayName(scan);
     font.positiveFont = true;
-    setNormalLookAll(state);
-    setTableLocked(state, false);
     showCellBoxes(state.grid, cell.width, cell.height);
     paintEmptyGrid(state.grid, cell.width, cell.height);
-    state.form1.label19.text = fontLabelCaption(cell.width, cell.height, scan);
-    state.form1.label19.visible = true;
-    for (int n = 3; n <= 11; ++n) state.form1.command[n].visible = true;
-    state.simb = state.oldsimb = 0;
+    state.stage = WindowStage::FontOpen;
+    state.selected = 0;
     state.charOffset = 0;
-    state.form1.text1[0].background = kRed;
     state.rollbackGlyph.fill(0);
     state.rollbackScan = scan;
-    state.nosavesimb = 0;
+    state.selectedChanged = false;
     state.imageCleared = false;
 }
 
 // What a click on an unlocked cell leaves behind: the character selected and
 // drawn, its rollback copy taken in the active scan, no rollback pending.
 inline void selectCharacterAsTableDoes(EditorState& state, int character) {
-    state.form1.text1[state.simb].background = kWhite;
-    state.oldsimb = state.simb;
-    state.simb = character;
-    state.form1.text1[character].background = kRed;
+    state.selected = character;
     state.charOffset = character * state.font.bytesPerChar;
-    for (int n = 0; n < state.font.bytesPerChar; ++n) {
-        state.rollbackGlyph[n] = state.fontImage[state.charOffset + n];
-    }
+    const auto glyph = selectedBytes(state);
+    std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
     state.rollbackScan = state.font.scanMode;
     drawSelectedGlyph(state);
-    state.nosavesimb = 0;
+    state.selectedChanged = false;
+}
+
+// Whether the rollback has a change of the selected character to put back: it
+// asks first. Answered No, it changes nothing of `state`'s copy that matters.
+inline bool rollbackAsks(const EditorState& state) {
+    EditorState copy = state;
+    ScriptedPlatform platform;
+    platform.answer(AnswerNo);
+    rollBackGlyph(copy, platform);
+    return !platform.asked.empty();
+}
+
+// Whether closing the window warns of unsaved data.
+inline bool closeAsks(const EditorState& state) {
+    EditorState copy = state;
+    ScriptedPlatform platform;
+    platform.answer(AnswerNo);
+    confirmMainWindowClose(copy, platform, CloseReason::User);
+    return !platform.asked.empty();
 }
 
 // Picks a format text from the dialog's list, as a click on the item does.
 inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {
-    const auto& list = dialog.controls().combo1List;
+    const auto& list = dialog.controls().formatItems;
     const auto found = std::find(list.begin(), list.end(), text);
     ASSERT_NE(found, list.end()) << text;
     dialog.pickFormatItem(static_cast<int>(found - list.begin()));
@@ -78,13 +89,12 @@ inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {
 struct EditorFixture {
     explicit EditorFixture(Build build = Build::Tsl252) {
         state.build = build;
-        buildMainWindow(state);
         initMainWindow(state, platform);
     }
 
     // A create through the dialog: the format, the scan option and the negative box, then OK.
     void create(const std::string& format, int scan, bool negative = false) {
-        platform.form2Script.push_back([=](FontParametersDialog& dialog) {
+        platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
             pickFormat(dialog, format);
             dialog.chooseScanOption(scan);
             if (negative) dialog.toggleNegativeChoice(true);
@@ -93,7 +103,7 @@ struct EditorFixture {
         createNewFont(state, platform, form2);
     }
 
-    Control& cell(int i) { return state.form1.text1[i]; }
+    Control cell(int i) const { return presentCell(state, i); }
 
     ScriptedPlatform platform;
     EditorState state;

@@ -34,26 +34,31 @@ std::optional<std::string> ScriptedPlatform::saveFileDialog(const FileDialogRequ
     return path;
 }
 
-void ScriptedPlatform::showModal(FontParametersDialog& dialog) {
-    ++form2Shown;
-    if (form2Script.empty()) {
-        ADD_FAILURE() << "the font parameters dialog was shown with no script";
+namespace {
+
+template <typename Dialog>
+void playScript(std::deque<std::function<void(Dialog&)>>& script, int& shown, Dialog& dialog,
+                const char* name) {
+    ++shown;
+    if (script.empty()) {
+        ADD_FAILURE() << name << " was shown with no script";
         return;
     }
-    auto step = form2Script.front();
-    form2Script.pop_front();
+    auto step = script.front();
+    script.pop_front();
     step(dialog);
 }
 
-void ScriptedPlatform::showModal(ScanDialog& dialog) {
-    ++form3Shown;
-    if (form3Script.empty()) {
-        ADD_FAILURE() << "the scan dialog was shown with no script";
-        return;
+}  // namespace
+
+void ScriptedPlatform::showModal(ModalDialog& dialog) {
+    if (auto* parameters = dynamic_cast<FontParametersDialog*>(&dialog)) {
+        playScript(parametersScript, parametersShown, *parameters, "the font parameters dialog");
+    } else if (auto* scan = dynamic_cast<ScanDialog*>(&dialog)) {
+        playScript(scanScript, scanShown, *scan, "the scan dialog");
+    } else {
+        ADD_FAILURE() << "a dialog of no known kind was shown";
     }
-    auto step = form3Script.front();
-    form3Script.pop_front();
-    step(dialog);
 }
 
 void ScriptedPlatform::setMainPointer(Pointer p) {

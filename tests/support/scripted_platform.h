@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/font_parameters_dialog.h"
+#include "editor/scan_dialog.h"
 #include "platform/platform.h"
 #include "platform/text_files.h"
 
@@ -27,10 +29,10 @@ class ScriptedPlatform : public Platform {
     std::vector<FileDialogRequest> saveRequests;
 
     // What the user does in each modal showing, in order.
-    std::deque<std::function<void(FontParametersDialog&)>> form2Script;
-    std::deque<std::function<void(ScanDialog&)>> form3Script;
-    int form2Shown = 0;
-    int form3Shown = 0;
+    std::deque<std::function<void(FontParametersDialog&)>> parametersScript;
+    std::deque<std::function<void(ScanDialog&)>> scanScript;
+    int parametersShown = 0;
+    int scanShown = 0;
 
     std::vector<Pointer> pointers;
     Pointer pointer = Pointer::Normal;
@@ -50,8 +52,7 @@ class ScriptedPlatform : public Platform {
     int messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
-    void showModal(FontParametersDialog& dialog) override;
-    void showModal(ScanDialog& dialog) override;
+    void showModal(ModalDialog& dialog) override;
     void setMainPointer(Pointer pointer) override;
     std::string programFolder() override { return programDir; }
     std::string currentFolder() override { return currentDir; }

@@ -21,8 +21,7 @@ class SilentPlatform : public Platform {
     }
     std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    void showModal(FontParametersDialog&) override {}
-    void showModal(ScanDialog&) override {}
+    void showModal(ModalDialog&) override {}
     void setMainPointer(Pointer) override {}
     std::string programFolder() override { return "."; }
     std::string currentFolder() override { return "."; }

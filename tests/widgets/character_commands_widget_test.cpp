@@ -9,6 +9,7 @@
 #include "app/edit_grid_widget.h"
 #include "app/qt_platform.h"
 #include "app/scan_dialog_view.h"
+#include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "window_fixture.h"
 
@@ -43,35 +44,35 @@ struct CommandsWindow : WindowFixture {
 
 TEST(ArrowButtons, MoveTheSelectedCharacterInTheGrid) {
     CommandsWindow f("8 x 8", Vertical1);
-    f.editor().fontImage[8 * 33 + 3] = 0x08;  // row 3, column 3
+    f.editor().font.image[8 * 33 + 3] = 0x08;  // row 3, column 3
     f.select(33);
-    for (const char* name : {"Command6", "Command7", "Command8", "Command9"}) {
+    for (const char* name : {"shiftUp", "shiftDown", "shiftLeft", "shiftRight"}) {
         EXPECT_FALSE(f.find<QPushButton>(name)->icon().isNull()) << name;
         EXPECT_TRUE(f.find<QPushButton>(name)->text().isEmpty()) << name;
     }
     EditGridWidget* grid = f.window.grid();
     EXPECT_EQ(shownColour(grid, boxIndex(3, 3)), qColour(kBlue));
 
-    f.click("Command6");
-    f.click("Command9");
+    f.click("shiftUp");
+    f.click("shiftRight");
     EXPECT_TRUE(f.editor().grid.pixelState[boxIndex(2, 4)]);
     EXPECT_EQ(shownColour(grid, boxIndex(2, 4)), qColour(kBlue));
     EXPECT_EQ(shownColour(grid, boxIndex(3, 3)), qColour(kWhite));
-    f.click("Command7");
-    f.click("Command7");
-    f.click("Command7");
-    f.click("Command7");
+    f.click("shiftDown");
+    f.click("shiftDown");
+    f.click("shiftDown");
+    f.click("shiftDown");
     EXPECT_EQ(shownColour(grid, boxIndex(6, 4)), qColour(kBlue));
     // Row 7 is the margin: ink there is red, and it blocks a further move down.
-    f.click("Command7");
+    f.click("shiftDown");
     EXPECT_EQ(shownColour(grid, boxIndex(7, 4)), qColour(kRed));
-    const FontImage image = f.editor().fontImage;
-    f.click("Command7");
-    EXPECT_EQ(f.editor().fontImage, image);
-    EXPECT_EQ(f.editor().fontImage[8 * 33 + 4], 0x80);
-    EXPECT_TRUE(f.editor().form1.text1[33].bold);
+    const FontImage image = f.editor().font.image;
+    f.click("shiftDown");
+    EXPECT_EQ(f.editor().font.image, image);
+    EXPECT_EQ(f.editor().font.image[8 * 33 + 4], 0x80);
+    EXPECT_TRUE(presentMainWindow(f.editor()).characterTable[33].bold);
 
-    f.click("Command8");
+    f.click("shiftLeft");
     EXPECT_EQ(shownColour(grid, boxIndex(7, 3)), qColour(kRed));
     EXPECT_EQ(shownColour(grid, boxIndex(7, 4)), qColour(kYellow));
 }
@@ -81,7 +82,7 @@ void whenScanDialogShows(const std::function<void(ScanDialogView*)>& steps) {
     QTimer::singleShot(0, [steps] {
         ScanDialogView* view = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QStringLiteral("Form3") && widget->isVisible()) {
+            if (widget->objectName() == QStringLiteral("scanDialog") && widget->isVisible()) {
                 view = qobject_cast<ScanDialogView*>(widget);
             }
         }
@@ -99,17 +100,17 @@ void whenScanDialogShows(const std::function<void(ScanDialogView*)>& steps) {
 }
 
 QRadioButton* option(ScanDialogView* view, int n) {
-    return view->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(n));
+    return view->findChild<QRadioButton*>(QStringLiteral("scanOption_%1").arg(n));
 }
 
 TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
     CommandsWindow f("16 x 16", Vertical1);
     for (int n = 0; n < 32; ++n)
-        f.editor().fontImage[32 * 200 + n] = static_cast<std::uint8_t>(n * 37 + 5);
+        f.editor().font.image[32 * 200 + n] = static_cast<std::uint8_t>(n * 37 + 5);
     f.select(200);
     const auto pixels = f.editor().grid.pixelState;
     QtPlatform qt;
-    f.platform.form3Script.push_back([&qt](ScanDialog& dialog) { qt.showModal(dialog); });
+    f.platform.scanScript.push_back([&qt](ScanDialog& dialog) { qt.showModal(dialog); });
     // Each illustration file a picture of its own shade, so the test sees which one is shown.
     f.platform.bitmaps = [](const std::string& path) {
         const std::uint32_t shade =
@@ -130,9 +131,9 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
         EXPECT_TRUE(option(view, 0)->isChecked());
         EXPECT_EQ(option(view, 2)->text(), QStringLiteral("горизонтально 1"));
         EXPECT_EQ(option(view, 1)->geometry(), QRect(24, 79, 101, 17));
-        EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(),
+        EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("illustration"))->geometry(),
                   QRect(156, 24, 213, 214));
-        auto* ok = view->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* ok = view->findChild<QPushButton*>(QStringLiteral("okButton"));
         EXPECT_EQ(ok->text(), QStringLiteral("ОК"));
         EXPECT_EQ(ok->geometry(), QRect(24, 200, 97, 33));
 
@@ -141,7 +142,7 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
         QTest::keyClick(view, Qt::Key_F4, Qt::AltModifier);
         EXPECT_TRUE(view->isVisible());
 
-        auto* image = view->findChild<QLabel*>(QStringLiteral("Image1"));
+        auto* image = view->findChild<QLabel*>(QStringLiteral("illustration"));
         const QImage vertical = image->pixmap().toImage();
         EXPECT_EQ(vertical.size(), QSize(213, 214));
         QTest::mouseClick(option(view, 2), Qt::LeftButton);
@@ -152,11 +153,12 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_FALSE(view->isVisible());
     });
-    f.click("Command10");
+    f.click("convertScan");
 
-    EXPECT_EQ(f.platform.form3Shown, 1);
+    EXPECT_EQ(f.platform.scanShown, 1);
     EXPECT_EQ(f.editor().font.scanMode, Horizontal1);
-    EXPECT_EQ(f.find<QLabel>("Label19")->text(), QStringLiteral("Шрифт 16 x 16 горизонтальный 1"));
+    EXPECT_EQ(f.find<QLabel>("fontLabel")->text(),
+              QStringLiteral("Шрифт 16 x 16 горизонтальный 1"));
     EXPECT_EQ(f.editor().grid.pixelState, pixels);
     for (int box : {boxIndex(0, 0), boxIndex(8, 3), boxIndex(15, 15)}) {
         EXPECT_EQ(shownColour(f.window.grid(), box),
@@ -172,48 +174,49 @@ TEST(ScanDialogWindow, ShowsALoadedIllustration) {
     platform.bitmaps = [](const std::string&) -> std::optional<Picture> {
         return Picture{2, 1, {0x102030u, 0x405060u}};
     };
-    FontParameters font{8, 8, 8, Horizontal2, 0, true, "8 x 8", ""};
+    Font font{8, 8, 8, Horizontal2, 0, true, "8 x 8", ""};
     ScanDialog dialog(font, platform);
     ScanDialogView view(dialog);
-    const QImage shown = view.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
+    const QImage shown =
+        view.findChild<QLabel*>(QStringLiteral("illustration"))->pixmap().toImage();
     ASSERT_EQ(shown.size(), QSize(2, 1));
     EXPECT_EQ(shown.pixelColor(1, 0), QColor(0x40, 0x50, 0x60));
-    EXPECT_TRUE(view.findChild<QRadioButton*>(QStringLiteral("Option1_3"))->isChecked());
+    EXPECT_TRUE(view.findChild<QRadioButton*>(QStringLiteral("scanOption_3"))->isChecked());
     dialog.accept();
 }
 
 TEST(ScanDialogWindow, NarrowCellsOfferOnlyTheVerticalScans) {
     CommandsWindow f("12 x 16", Vertical2);
     f.select(10);
-    const std::string label = f.editor().form1.label19.text;
+    const std::string label = presentMainWindow(f.editor()).fontLabel.text;
     QtPlatform qt;
-    f.platform.form3Script.push_back([&qt](ScanDialog& dialog) { qt.showModal(dialog); });
+    f.platform.scanScript.push_back([&qt](ScanDialog& dialog) { qt.showModal(dialog); });
     whenScanDialogShows([](ScanDialogView* view) {
         EXPECT_TRUE(option(view, 0)->isVisible());
         EXPECT_TRUE(option(view, 1)->isChecked());
         EXPECT_FALSE(option(view, 2)->isVisible());
         EXPECT_FALSE(option(view, 3)->isVisible());
-        QTest::keyClick(view->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::Key_Space);
+        QTest::keyClick(view->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::Key_Space);
     });
-    f.click("Command10");
+    f.click("convertScan");
     EXPECT_EQ(f.editor().font.scanMode, Vertical2);
-    EXPECT_EQ(f.find<QLabel>("Label19")->text(), QString::fromStdString(label));
+    EXPECT_EQ(f.find<QLabel>("fontLabel")->text(), QString::fromStdString(label));
     EXPECT_TRUE(f.platform.asked.empty());
 }
 
 TEST(CharacterButtons, EraseAndRollBackThroughTheWindow) {
     CommandsWindow f("8 x 8", Horizontal1);
-    f.editor().fontImage[8 * 100 + 2] = 0x3C;
-    f.editor().form1.text1[100].text = kBulletMark;
+    f.editor().font.image[8 * 100 + 2] = 0x3C;
+    f.editor().marks[100].bullet = true;
     f.select(100);
     f.platform.answer(AnswerYes);
-    f.click("Command3");
+    f.click("erase");
     EXPECT_EQ(shownColour(f.window.grid(), boxIndex(2, 2)), qColour(kWhite));
-    EXPECT_EQ(f.editor().form1.text1[100].text, "");
+    EXPECT_EQ(presentMainWindow(f.editor()).characterTable[100].text, "");
     f.platform.answer(AnswerYes);
-    f.click("Command11");
+    f.click("rollback");
     EXPECT_EQ(shownColour(f.window.grid(), boxIndex(2, 2)), qColour(kBlue));
-    EXPECT_EQ(f.editor().form1.text1[100].text, kBulletMark);
+    EXPECT_EQ(presentMainWindow(f.editor()).characterTable[100].text, kBulletMark);
     EXPECT_EQ(f.platform.asked.size(), 2u);
 }
 

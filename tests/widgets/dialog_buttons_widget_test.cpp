@@ -58,22 +58,22 @@ TEST(DialogButtons, FontParametersButtonsArePaintedSolid) {
     FontParametersView view(dialog, &f.window);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    auto* combo = view.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* combo = view.findChild<QComboBox*>(QStringLiteral("formatBox"));
     QTest::keyClick(combo, Qt::Key_Down);
-    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("Command1")),
+    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("okButton")),
                       QColor(255, 192, 128), QStringLiteral("ОК"));
-    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("Command2")), QColor(255, 0, 0),
-                      QStringLiteral("Отмена"));
+    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("cancelButton")),
+                      QColor(255, 0, 0), QStringLiteral("Отмена"));
 }
 
 TEST(DialogButtons, ScanDialogOkIsPaintedSolid) {
     ScriptedPlatform platform;
-    FontParameters font{8, 8, 8, Vertical1, Vertical1, true, "8 x 8", ""};
+    Font font{8, 8, 8, Vertical1, Vertical1, true, "8 x 8", ""};
     ScanDialog dialog(font, platform);
     ScanDialogView view(dialog);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("Command1")),
+    expectSolidButton(view.findChild<QPushButton*>(QStringLiteral("okButton")),
                       QColor(255, 192, 128), QStringLiteral("ОК"));
     dialog.accept();
 }

@@ -16,6 +16,7 @@
 #include "app/edit_grid_widget.h"
 #include "app/font_parameters_view.h"
 #include "editor/edit_grid.h"
+#include "editor/main_window_presenter.h"
 #include "hand.h"
 #include "window_fixture.h"
 
@@ -31,7 +32,7 @@ T* child(QWidget& parent, const char* name) {
 
 // Picks the list item `index` of the dialog's combo with the arrow keys, from no item.
 void pickWithArrowKeys(FontParametersView& view, int index) {
-    auto* combo = child<QComboBox>(view, "Combo1");
+    auto* combo = child<QComboBox>(view, "formatBox");
     for (int step = 0; step <= index; ++step) QTest::keyClick(combo, Qt::Key_Down);
 }
 
@@ -43,21 +44,21 @@ void moveWithKeys(QWidget* widget, QPoint point, Qt::KeyboardModifiers keys) {
 
 // The user's part of a create: "16 x 24", "горизонтально 1", OK, in the real dialog.
 void createThroughTheDialog(WindowFixture& f) {
-    f.platform.form2Script.push_back([&f](FontParametersDialog& dialog) {
+    f.platform.parametersScript.push_back([&f](FontParametersDialog& dialog) {
         FontParametersView view(dialog, &f.window);
         view.show();
-        EXPECT_FALSE(child<QPushButton>(view, "Command1")->isVisible());
+        EXPECT_FALSE(child<QPushButton>(view, "okButton")->isVisible());
         pickWithArrowKeys(view, 4);
-        EXPECT_EQ(child<QComboBox>(view, "Combo1")->currentText(), QStringLiteral("16 x 24"));
-        auto* option = child<QRadioButton>(view, "Option1_2");
+        EXPECT_EQ(child<QComboBox>(view, "formatBox")->currentText(), QStringLiteral("16 x 24"));
+        auto* option = child<QRadioButton>(view, "scanOption_2");
         ASSERT_TRUE(option->isVisible());
         EXPECT_EQ(option->text(), QStringLiteral("горизонтально 1"));
         QTest::mouseClick(option, Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(view, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(view, "okButton"), Qt::LeftButton);
         EXPECT_FALSE(view.isVisible());
         EXPECT_TRUE(dialog.closed());
     });
-    QTest::mouseClick(f.find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("createFont"), Qt::LeftButton);
 }
 
 TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
@@ -67,10 +68,11 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     ASSERT_EQ(s.font.scanMode, Horizontal1);
     EXPECT_EQ(s.font.cellWidth, 16);
     EXPECT_EQ(s.font.cellHeight, 24);
-    EXPECT_EQ(f.find<QLabel>("Label19")->text(), QStringLiteral("Шрифт 16 x 24 горизонтальный 1"));
-    EXPECT_TRUE(f.find<QPushButton>("Command4")->isVisible());
-    EXPECT_TRUE(f.find<QCheckBox>("Check1")->isVisible());
-    EXPECT_EQ(s.form1.text1[0].background, kRed);
+    EXPECT_EQ(f.find<QLabel>("fontLabel")->text(),
+              QStringLiteral("Шрифт 16 x 24 горизонтальный 1"));
+    EXPECT_TRUE(f.find<QPushButton>("clearFont")->isVisible());
+    EXPECT_TRUE(f.find<QCheckBox>("negativeFontBox")->isVisible());
+    EXPECT_EQ(presentMainWindow(s).characterTable[0].background, kRed);
 
     EditGridWidget* grid = f.window.grid();
     const int inside = boxIndex(1, 9);
@@ -79,10 +81,10 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(margin).center());
     EXPECT_EQ(s.grid.boxColor[inside], kBlue);
     EXPECT_EQ(s.grid.boxColor[margin], kRed);
-    EXPECT_EQ(s.fontImage[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
-    EXPECT_EQ(s.fontImage[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
-    EXPECT_TRUE(s.form1.text1[0].bold);
-    EXPECT_EQ(s.nosave, 1);
+    EXPECT_EQ(s.font.image[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
+    EXPECT_EQ(s.font.image[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
+    EXPECT_TRUE(presentMainWindow(s).characterTable[0].bold);
+    EXPECT_TRUE(s.unsavedChanges);
 
     // A double-click on A, a click on B: B becomes a copy of A.
     CharTableWidget* table = f.window.table();
@@ -94,15 +96,13 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
         Hand hand(table);
         hand.twoQuickClicks(cellA, cellA + QPoint(1, 0));
     }
-    EXPECT_EQ(s.form1.text1[33].background, kBlue);
-    EXPECT_EQ(s.movie, 1);
+    EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kBlue);
     QTest::mouseClick(table, Qt::LeftButton, {}, table->cellRect(34).center());
-    EXPECT_EQ(s.movie, 0);
-    EXPECT_EQ(s.fontImage[34 * 48], 0x80);
-    EXPECT_TRUE(std::equal(&s.fontImage[33 * 48], &s.fontImage[34 * 48], &s.fontImage[34 * 48]));
-    EXPECT_EQ(s.form1.text1[33].background, kWhite);
-    EXPECT_EQ(s.form1.text1[34].background, kRed);
-    EXPECT_TRUE(s.form1.text1[34].bold);
+    EXPECT_EQ(s.font.image[34 * 48], 0x80);
+    EXPECT_TRUE(std::equal(&s.font.image[33 * 48], &s.font.image[34 * 48], &s.font.image[34 * 48]));
+    EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kWhite);
+    EXPECT_EQ(presentMainWindow(s).characterTable[34].background, kRed);
+    EXPECT_TRUE(presentMainWindow(s).characterTable[34].bold);
     EXPECT_EQ(s.grid.boxColor[0], kBlue);
 }
 
@@ -131,8 +131,8 @@ TEST_F(StrokeWidgets, ShiftAcrossAFastJumpInksEveryBoxOnTheWay) {
     for (int column = 1; column <= 12; ++column) {
         EXPECT_EQ(s.grid.boxColor[boxIndex(4, column)], kBlue) << column;
     }
-    EXPECT_EQ(s.fontImage[4 * 2], 0x7F);
-    EXPECT_EQ(s.fontImage[4 * 2 + 1], 0xF8);
+    EXPECT_EQ(s.font.image[4 * 2], 0x7F);
+    EXPECT_EQ(s.font.image[4 * 2 + 1], 0xF8);
     EXPECT_FALSE(inked(4, 0));
     EXPECT_FALSE(inked(4, 13));
     move(10, 6, Qt::ShiftModifier);
@@ -175,11 +175,12 @@ TEST_F(DialogWidgets, LooksAsCreated) {
     EXPECT_EQ(view.size(), QSize(363, 330));
     EXPECT_EQ(view.minimumSize(), view.maximumSize());
     EXPECT_TRUE(view.windowFlags() & Qt::Tool);
-    EXPECT_TRUE(child<QLabel>(view, "Label3")->isVisible());
-    EXPECT_TRUE(child<QComboBox>(view, "Combo1")->isVisible());
-    EXPECT_EQ(child<QComboBox>(view, "Combo1")->currentText(), QString());
-    EXPECT_TRUE(child<QPushButton>(view, "Command2")->isVisible());
-    for (const char* hidden : {"Check1", "Label19", "Image1", "Command1", "Option1_0"}) {
+    EXPECT_TRUE(child<QLabel>(view, "formatLabel")->isVisible());
+    EXPECT_TRUE(child<QComboBox>(view, "formatBox")->isVisible());
+    EXPECT_EQ(child<QComboBox>(view, "formatBox")->currentText(), QString());
+    EXPECT_TRUE(child<QPushButton>(view, "cancelButton")->isVisible());
+    for (const char* hidden :
+         {"negativeBox", "scanLabel", "illustration", "okButton", "scanOption_0"}) {
         EXPECT_FALSE(child<QWidget>(view, hidden)->isVisible()) << hidden;
     }
     for (QWidget* widget : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -196,19 +197,19 @@ TEST_F(DialogWidgets, EscapeAndTheCloseBoxAreRefused) {
     EXPECT_FALSE(view.close());
     EXPECT_TRUE(view.isVisible());
     EXPECT_FALSE(dialog.closed());
-    EXPECT_EQ(dialog.controls().combo1.text, "8 x 8");
-    QTest::mouseClick(child<QPushButton>(view, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(dialog.controls().formatBox.text, "8 x 8");
+    QTest::mouseClick(child<QPushButton>(view, "cancelButton"), Qt::LeftButton);
     EXPECT_FALSE(view.isVisible());
-    EXPECT_EQ(f.program.editor.dialogState, "end");
+    EXPECT_FALSE(dialog.accepted());
 }
 
 TEST_F(DialogWidgets, TypingRunsNothingAndAddsNothingToTheList) {
     view.show();
-    auto* combo = child<QComboBox>(view, "Combo1");
+    auto* combo = child<QComboBox>(view, "formatBox");
     QTest::keyClicks(combo->lineEdit(), "8 x 8");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(dialog.controls().combo1.text, "8 x 8");
-    EXPECT_FALSE(child<QPushButton>(view, "Command1")->isVisible());
+    EXPECT_EQ(dialog.controls().formatBox.text, "8 x 8");
+    EXPECT_FALSE(child<QPushButton>(view, "okButton")->isVisible());
     EXPECT_FALSE(dialog.closed());
     EXPECT_EQ(combo->count(), 6);
 }
@@ -226,7 +227,7 @@ void typeIntoCombo(QComboBox* combo, const QString& text) {
 }
 
 QRadioButton* scanOption(QWidget& view, int n) {
-    return view.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(n));
+    return view.findChild<QRadioButton*>(QStringLiteral("scanOption_%1").arg(n));
 }
 
 void clickAsAHand(QWidget* widget) {
@@ -237,12 +238,13 @@ void clickAsAHand(QWidget* widget) {
 TEST_F(DialogWidgets, TypingAndTabShowNothingNew) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    auto* combo = child<QComboBox>(view, "Combo1");
+    auto* combo = child<QComboBox>(view, "formatBox");
     typeIntoCombo(combo, QStringLiteral("8 x 8"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_FALSE(combo->hasFocus());
     EXPECT_EQ(combo->currentText(), QStringLiteral("8 x 8"));
-    for (const char* hidden : {"Check1", "Label19", "Image1", "Command1", "Option1_0"}) {
+    for (const char* hidden :
+         {"negativeBox", "scanLabel", "illustration", "okButton", "scanOption_0"}) {
         EXPECT_FALSE(child<QWidget>(view, hidden)->isVisible()) << hidden;
     }
     EXPECT_EQ(combo->count(), 6);
@@ -251,7 +253,7 @@ TEST_F(DialogWidgets, TypingAndTabShowNothingNew) {
 TEST_F(DialogWidgets, AMouseClickOnTheListPicksAFormat) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    auto* combo = child<QComboBox>(view, "Combo1");
+    auto* combo = child<QComboBox>(view, "formatBox");
     typeIntoCombo(combo, QStringLiteral("6 x 8"));
     combo->showPopup();
     QAbstractItemView* list = combo->view();
@@ -263,9 +265,9 @@ TEST_F(DialogWidgets, AMouseClickOnTheListPicksAFormat) {
     }
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(combo->currentText(), QStringLiteral("16 x 16"));
-    EXPECT_TRUE(child<QPushButton>(view, "Command1")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(view, "okButton")->isVisible());
     EXPECT_TRUE(scanOption(view, 3)->isVisible());
-    clickAsAHand(child<QPushButton>(view, "Command1"));
+    clickAsAHand(child<QPushButton>(view, "okButton"));
     EXPECT_EQ(f.program.editor.font.cellWidth, 16);
     EXPECT_EQ(f.program.editor.font.formatText, "16 x 16");
 }
@@ -290,8 +292,8 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
         FontParametersView shown(parameters, &window.window);
         shown.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
-        auto* combo = child<QComboBox>(shown, "Combo1");
-        auto* ok = child<QPushButton>(shown, "Command1");
+        auto* combo = child<QComboBox>(shown, "formatBox");
+        auto* ok = child<QPushButton>(shown, "okButton");
         pickWithArrowKeys(shown, 1);
         ASSERT_EQ(combo->currentText(), QStringLiteral("8 x 8"));
         clickAsAHand(scanOption(shown, 3));
@@ -309,7 +311,7 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
         EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.typed));
         clickAsAHand(ok);
         ASSERT_TRUE(parameters.closed());
-        const FontParameters& font = window.program.editor.font;
+        const Font& font = window.program.editor.font;
         EXPECT_EQ(font.cellWidth, 8);
         EXPECT_EQ(font.cellHeight, 8);
         EXPECT_EQ(font.bytesPerChar, 8);
@@ -321,7 +323,7 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
 TEST_F(DialogWidgets, ClickOnTheSelectedOptionRunsItsHandler) {
     view.show();
     pickWithArrowKeys(view, 3);
-    auto* option = child<QRadioButton>(view, "Option1_0");
+    auto* option = child<QRadioButton>(view, "scanOption_0");
     ASSERT_TRUE(option->isChecked());
     const std::size_t asked = f.platform.bitmapsAsked.size();
     f.program.editor.font.scanName.clear();
@@ -333,12 +335,12 @@ TEST_F(DialogWidgets, ClickOnTheSelectedOptionRunsItsHandler) {
 TEST_F(DialogWidgets, NegativeBoxTickedThroughTheWidget) {
     view.show();
     pickWithArrowKeys(view, 0);
-    QTest::mouseClick(child<QCheckBox>(view, "Check1"), Qt::LeftButton);
-    EXPECT_TRUE(dialog.controls().check1.checked);
-    QTest::mouseClick(child<QPushButton>(view, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(view, "negativeBox"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.controls().negativeBox.checked);
+    QTest::mouseClick(child<QPushButton>(view, "okButton"), Qt::LeftButton);
     EXPECT_TRUE(dialog.closed());
     EXPECT_FALSE(f.program.editor.font.positiveFont);
-    EXPECT_TRUE(f.program.editor.form1.check1.checked);
+    EXPECT_TRUE(presentMainWindow(f.program.editor).negativeFontBox.checked);
 }
 
 }  // namespace

@@ -30,14 +30,14 @@ struct RoundTripWindow : WindowFixture {
 
     // A font drawn from the model pictures, then a few more pixels by hand in character 0.
     void createAndDraw(const char* format, int scan) {
-        platform.form2Script.push_back([=](FontParametersDialog& dialog) {
+        platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
             pickFormat(dialog, format);
             dialog.chooseScanOption(scan);
             dialog.acceptFontParameters();
         });
-        click("Command1");
+        click("createFont");
         const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText(format), scan);
-        std::copy(drawn.begin() + 8 * 72, drawn.end(), program.editor.fontImage.begin() + 8 * 72);
+        std::copy(drawn.begin() + 8 * 72, drawn.end(), program.editor.font.image.begin() + 8 * 72);
         EditGridWidget* grid = window.grid();
         for (int column = 0; column < 3; ++column) {
             QTest::mouseClick(grid, Qt::LeftButton, {},
@@ -48,13 +48,13 @@ struct RoundTripWindow : WindowFixture {
 
     void saveTo(const std::string& path) {
         platform.savePaths.push_back(path);
-        click("Command5");
+        click("saveFont");
     }
 
     void importFrom(const std::string& path, int answer) {
         platform.openPaths.push_back(path);
         platform.answer(answer);
-        click("Command2");
+        click("importFont");
     }
 
     TempFolder folder;
@@ -63,13 +63,13 @@ struct RoundTripWindow : WindowFixture {
 TEST(ImportRoundTrip, SavedFontComesBackAsItWas) {
     RoundTripWindow f;
     f.createAndDraw("8 x 8", Vertical1);
-    EXPECT_EQ(f.program.editor.fontImage[0] & 0x80, 0x80);  // row 7 of character 0 is inked
-    const FontImage saved = f.program.editor.fontImage;
+    EXPECT_EQ(f.program.editor.font.image[0] & 0x80, 0x80);  // row 7 of character 0 is inked
+    const FontImage saved = f.program.editor.font.image;
     f.saveTo(f.folder.file("font.fnt"));
     ASSERT_EQ(f.platform.saveRequests.size(), 1u);
     EXPECT_EQ(f.platform.saveRequests[0].fileName, "Font08x08v1p");
 
-    f.program.editor.fontImage.fill(0);
+    f.program.editor.font.image.fill(0);
     f.importFrom(f.folder.file("font.fnt"), AnswerYes);
     const std::string& report = f.platform.asked.back().text;
     EXPECT_NE(report.find("- формат:      8  x  8\r- развертка:  вертикальная 1\r"
@@ -77,54 +77,54 @@ TEST(ImportRoundTrip, SavedFontComesBackAsItWas) {
               std::string::npos)
         << report;
     EXPECT_TRUE(
-        std::equal(saved.begin(), saved.begin() + 224 * 8, f.program.editor.fontImage.begin()));
-    EXPECT_EQ(f.find<QLabel>("Label19")->text(), QStringLiteral("Шрифт 8 x 8 вертикальный 1  "));
-    EXPECT_EQ(f.program.editor.nosave, 0);
+        std::equal(saved.begin(), saved.begin() + 224 * 8, f.program.editor.font.image.begin()));
+    EXPECT_EQ(f.find<QLabel>("fontLabel")->text(), QStringLiteral("Шрифт 8 x 8 вертикальный 1  "));
+    EXPECT_FALSE(f.program.editor.unsavedChanges);
 }
 
 TEST(ImportRoundTrip, NegativeFontComesBackNegative) {
     RoundTripWindow f;
     f.createAndDraw("16 x 24", Horizontal1);
-    QTest::mouseClick(f.find<QCheckBox>("Check1"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QCheckBox>("negativeFontBox"), Qt::LeftButton);
     ASSERT_FALSE(f.program.editor.font.positiveFont);
-    const FontImage saved = f.program.editor.fontImage;
+    const FontImage saved = f.program.editor.font.image;
     f.saveTo(f.folder.file("negative.fnt"));
     EXPECT_EQ(f.platform.saveRequests[0].fileName, "Font16x24h1n");
 
-    QTest::mouseClick(f.find<QCheckBox>("Check1"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QCheckBox>("negativeFontBox"), Qt::LeftButton);
     f.importFrom(f.folder.file("negative.fnt"), AnswerYes);
     EXPECT_NE(f.platform.asked.back().text.find("горизонтальная 1\r- вид:             негатив"),
               std::string::npos);
-    EXPECT_TRUE(f.find<QCheckBox>("Check1")->isChecked());
+    EXPECT_TRUE(f.find<QCheckBox>("negativeFontBox")->isChecked());
     EXPECT_TRUE(
-        std::equal(saved.begin(), saved.begin() + 224 * 48, f.program.editor.fontImage.begin()));
+        std::equal(saved.begin(), saved.begin() + 224 * 48, f.program.editor.font.image.begin()));
 }
 
 TEST(ImportRoundTrip, CyrillicRangeIsLaidOverTheFont) {
     RoundTripWindow f;
     f.createAndDraw("16 x 16", Vertical1);
-    QTest::mouseClick(f.find<QCheckBox>("Check2"), Qt::LeftButton);
-    auto* first = f.find<QLineEdit>("Text2");
+    QTest::mouseClick(f.find<QCheckBox>("partialRangeBox"), Qt::LeftButton);
+    auto* first = f.find<QLineEdit>("firstCodeField");
     ASSERT_TRUE(first->isVisible());
     first->clear();
     QTest::keyClicks(first, "192");
-    const FontImage saved = f.program.editor.fontImage;
+    const FontImage saved = f.program.editor.font.image;
     f.saveTo(f.folder.file("cyrillic.fnt"));
     EXPECT_EQ(f.platform.saveRequests[0].fileName, "Font16x16v1pRUS");
 
     // Characters before C0h change; the overlay must leave them as they are now.
-    for (int n = 0; n < 32; ++n) f.program.editor.fontImage[40 * 32 + n] = 0x5A;
-    std::fill(f.program.editor.fontImage.begin() + 160 * 32,
-              f.program.editor.fontImage.begin() + 224 * 32, 0);
-    const FontImage before = f.program.editor.fontImage;
+    for (int n = 0; n < 32; ++n) f.program.editor.font.image[40 * 32 + n] = 0x5A;
+    std::fill(f.program.editor.font.image.begin() + 160 * 32,
+              f.program.editor.font.image.begin() + 224 * 32, 0);
+    const FontImage before = f.program.editor.font.image;
     f.importFrom(f.folder.file("cyrillic.fnt"), AnswerYes);
     EXPECT_NE(f.platform.asked.back().text.find("Допустимо наложение на текущий образ."),
               std::string::npos);
     EXPECT_EQ(f.program.files.importState, ImportOverlay);
     EXPECT_TRUE(
-        std::equal(before.begin(), before.begin() + 160 * 32, f.program.editor.fontImage.begin()));
+        std::equal(before.begin(), before.begin() + 160 * 32, f.program.editor.font.image.begin()));
     EXPECT_TRUE(std::equal(saved.begin() + 160 * 32, saved.begin() + 224 * 32,
-                           f.program.editor.fontImage.begin() + 160 * 32));
+                           f.program.editor.font.image.begin() + 160 * 32));
 }
 
 }  // namespace

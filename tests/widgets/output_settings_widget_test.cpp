@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/main_window_presenter.h"
 #include "fontfile/save_font.h"
 #include "hand.h"
 #include "support/editor_fixture.h"
@@ -26,9 +27,8 @@ struct OutputWindow : WindowFixture {
     OutputWindow() {
         makeFont(program.editor, platform, "8 x 8", Vertical1);
         for (int i = 0; i < kCharacterCount; ++i)
-            program.editor.fontImage[8 * i] = static_cast<std::uint8_t>(i);
-        MainWindowControls& w = program.editor.form1;
-        for (Control* c : {&w.command[5], &w.check2, &w.combo1, &w.combo2}) c->visible = true;
+            program.editor.font.image[8 * i] = static_cast<std::uint8_t>(i);
+        program.editor.stage = WindowStage::FontOpen;
         window.render();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -48,17 +48,17 @@ struct OutputWindow : WindowFixture {
     // Saves the range typed into the two fields; the file's text, or nothing
     // when the save was refused before its dialog.
     std::optional<std::string> saveRange(const char* first, const char* last) {
-        auto* check2 = find<QCheckBox>("Check2");
-        if (!check2->isChecked()) check2->click();
-        typeInto(find<QLineEdit>("Text2"), QString::fromUtf8(first));
-        typeInto(find<QLineEdit>("Text3"), QString::fromUtf8(last));
+        auto* partialRangeBox = find<QCheckBox>("partialRangeBox");
+        if (!partialRangeBox->isChecked()) partialRangeBox->click();
+        typeInto(find<QLineEdit>("firstCodeField"), QString::fromUtf8(first));
+        typeInto(find<QLineEdit>("lastCodeField"), QString::fromUtf8(last));
         const std::size_t dialogs = platform.saveRequests.size();
         const std::string path = folder.file("range" + std::to_string(++saves) + ".fnt");
         platform.savePaths.push_back(path);
         platform.answers.push_back(AnswerOk);
         {
-            Hand hand(find<QPushButton>("Command5"));
-            hand.click(find<QPushButton>("Command5")->rect().center());
+            Hand hand(find<QPushButton>("saveFont"));
+            hand.click(find<QPushButton>("saveFont")->rect().center());
         }
         if (platform.saveRequests.size() == dialogs) {
             platform.savePaths.pop_back();
@@ -134,9 +134,9 @@ TEST(OutputSettingsWidgets, CombosKeepTheTextAsTyped) {
         Leave leave;
     };
     const Case cases[] = {
-        {"Combo2", "0XNN", Leave::Enter},      {"Combo2", "0XNN", Leave::Tab},
-        {"Combo2", "nnh", Leave::Enter},       {"Combo2", "$nn", Leave::Tab},
-        {"Combo1", "DATA code", Leave::Enter}, {"Combo1", "code", Leave::Tab},
+        {"numberNotation", "0XNN", Leave::Enter},  {"numberNotation", "0XNN", Leave::Tab},
+        {"numberNotation", "nnh", Leave::Enter},   {"numberNotation", "$nn", Leave::Tab},
+        {"lineFormat", "DATA code", Leave::Enter}, {"lineFormat", "code", Leave::Tab},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.combo) + " " + c.typed);
@@ -148,14 +148,15 @@ TEST(OutputSettingsWidgets, CombosKeepTheTextAsTyped) {
                         c.leave == Leave::Enter ? Qt::Key_Return : Qt::Key_Tab);
         EXPECT_EQ(combo->currentText().toStdString(), c.typed);
         EXPECT_EQ(combo->count(), items);
-        const MainWindowControls& w = f.program.editor.form1;
-        EXPECT_EQ((c.combo[5] == '2' ? w.combo2 : w.combo1).text, c.typed);
+        const MainWindowControls w = presentMainWindow(f.program.editor);
+        EXPECT_EQ((std::string(c.combo) == "numberNotation" ? w.numberNotation : w.lineFormat).text,
+                  c.typed);
     }
 }
 
 TEST(OutputSettingsWidgets, TypedNotationOutsideTheListWritesBareItems) {
     OutputWindow f;
-    f.typeInto(f.find<QComboBox>("Combo2")->lineEdit(), QStringLiteral("0XNN"));
+    f.typeInto(f.find<QComboBox>("numberNotation")->lineEdit(), QStringLiteral("0XNN"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const std::optional<std::string> text = f.saveRange("33", "34");
     ASSERT_TRUE(text);

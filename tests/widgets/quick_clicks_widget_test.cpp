@@ -7,6 +7,7 @@
 
 #include "app/char_table_widget.h"
 #include "app/edit_grid_widget.h"
+#include "editor/main_window_presenter.h"
 #include "hand.h"
 #include "support/editor_fixture.h"
 #include "window_fixture.h"
@@ -31,8 +32,8 @@ std::pair<QPoint, QPoint> acrossTheBorder(const std::function<int(QPoint)>& plac
 struct QuickClicks : ::testing::Test {
     QuickClicks() {
         makeFont(program().editor, f.platform, "8 x 8", Vertical1);
-        for (int n = 0; n < 8; ++n) editor().fontImage[8 * 33 + n] = 0x81;
-        for (int n = 0; n < 8; ++n) editor().fontImage[8 * 60 + n] = 0x3C;
+        for (int n = 0; n < 8; ++n) editor().font.image[8 * 33 + n] = 0x81;
+        for (int n = 0; n < 8; ++n) editor().font.image[8 * 60 + n] = 0x3C;
         f.window.render();
     }
     Program& program() { return f.program; }
@@ -52,7 +53,8 @@ struct QuickClicks : ::testing::Test {
     std::vector<int> blueCells() {
         std::vector<int> blue;
         for (int i = 0; i < kCharacterCount; ++i) {
-            if (editor().form1.text1[i].background == kBlue) blue.push_back(i);
+            if (presentMainWindow(editor()).characterTable[i].background == kBlue)
+                blue.push_back(i);
         }
         return blue;
     }
@@ -68,7 +70,7 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             Hand hand(table());
             hand.click(cell(0));
         }
-        const FontImage image = editor().fontImage;
+        const FontImage image = editor().font.image;
         const auto [first, next] = betweenCells(33, second);
         ASSERT_EQ(table()->cellAt(first), 33);
         ASSERT_EQ(table()->cellAt(next), second);
@@ -76,11 +78,9 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             Hand hand(table());
             hand.twoQuickClicks(first, next);
         }
-        EXPECT_EQ(editor().simb, second);
-        EXPECT_EQ(editor().movie, 0);
-        EXPECT_EQ(editor().charOffset, 8 * second);
-        EXPECT_EQ(editor().form1.text1[second].background, kRed);
-        EXPECT_EQ(editor().form1.text1[33].background, kWhite);
+        EXPECT_EQ(editor().selected, second);
+        EXPECT_EQ(presentMainWindow(editor()).characterTable[second].background, kRed);
+        EXPECT_EQ(presentMainWindow(editor()).characterTable[33].background, kWhite);
         EXPECT_TRUE(blueCells().empty());
         EXPECT_FALSE(editor().grid.pixelState[boxIndex(0, 0)]);  // the grid shows `second`
 
@@ -89,9 +89,9 @@ TEST_F(QuickClicks, OnNeighbouringCellsSelectTwiceAndStartNoCopy) {
             Hand hand(table());
             hand.click(cell(60));
         }
-        EXPECT_TRUE(editor().fontImage == image) << "a character was overwritten";
-        EXPECT_FALSE(editor().form1.text1[60].bold);
-        EXPECT_EQ(editor().simb, 60);
+        EXPECT_TRUE(editor().font.image == image) << "a character was overwritten";
+        EXPECT_FALSE(presentMainWindow(editor()).characterTable[60].bold);
+        EXPECT_EQ(editor().selected, 60);
     }
 }
 
@@ -125,24 +125,22 @@ TEST_F(QuickClicks, OnOneCellMarkItAsTheCopySource) {
         }
         const int selected = table()->cellAt(c.quickClicks.back());
         EXPECT_EQ(blueCells(), c.source < 0 ? std::vector<int>{} : std::vector<int>{c.source});
-        EXPECT_EQ(editor().movie, c.source < 0 ? 0 : 1);
-        EXPECT_EQ(editor().simb, selected);
-        EXPECT_EQ(editor().charOffset, 8 * selected);
+        EXPECT_EQ(editor().selected, selected);
         // Character 33 has ink in row 0, 34 has none: the grid shows the selected one.
         EXPECT_EQ(editor().grid.pixelState[boxIndex(0, 0)], selected == 33);
         if (c.source < 0) continue;
 
         // The next click copies the source over the clicked character.
-        const std::uint8_t sourceByte = editor().fontImage[8 * c.source];
+        const std::uint8_t sourceByte = editor().font.image[8 * c.source];
         {
             Hand hand(table());
             hand.click(cell(60));
         }
-        EXPECT_EQ(editor().fontImage[8 * 60 + 4], sourceByte);
-        EXPECT_TRUE(editor().form1.text1[60].bold);
-        EXPECT_EQ(editor().movie, 0);
-        for (int n = 0; n < 8; ++n) editor().fontImage[8 * 60 + n] = 0x3C;
-        editor().form1.text1[60].bold = false;
+        EXPECT_EQ(editor().font.image[8 * 60 + 4], sourceByte);
+        EXPECT_TRUE(presentMainWindow(editor()).characterTable[60].bold);
+        EXPECT_TRUE(blueCells().empty());
+        for (int n = 0; n < 8; ++n) editor().font.image[8 * 60 + n] = 0x3C;
+        editor().marks[60].changed = false;
     }
 }
 
@@ -167,11 +165,11 @@ TEST_F(QuickClicks, OnNeighbouringBoxesToggleBoth) {
         EXPECT_TRUE(editor().grid.pixelState[c.second]);
         EXPECT_EQ(editor().grid.boxColor[c.second], kBlue);
     }
-    EXPECT_EQ(editor().fontImage[2], 0x04);
-    EXPECT_EQ(editor().fontImage[3], 0x04);
-    EXPECT_EQ(editor().fontImage[5], 0x30);
-    EXPECT_EQ(editor().fontImage[0], 0x40);
-    EXPECT_EQ(editor().fontImage[1], 0x40);
+    EXPECT_EQ(editor().font.image[2], 0x04);
+    EXPECT_EQ(editor().font.image[3], 0x04);
+    EXPECT_EQ(editor().font.image[5], 0x30);
+    EXPECT_EQ(editor().font.image[0], 0x40);
+    EXPECT_EQ(editor().font.image[1], 0x40);
 }
 
 TEST_F(QuickClicks, OnOneBoxToggleOncePerDoubleClick) {
@@ -184,11 +182,11 @@ TEST_F(QuickClicks, OnOneBoxToggleOncePerDoubleClick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicks);
         editor().grid.pixelState.fill(false);
-        editor().fontImage.fill(0);
+        editor().font.image.fill(0);
         Hand hand(grid());
         for (int n = 0; n < c.clicks; ++n) hand.click(box(3, 3) + QPoint(n % 2, 0));
         EXPECT_EQ(editor().grid.pixelState[boxIndex(3, 3)], c.inked);
-        EXPECT_EQ(editor().fontImage[3], c.inked ? 0x08 : 0x00);
+        EXPECT_EQ(editor().font.image[3], c.inked ? 0x08 : 0x00);
     }
 }
 

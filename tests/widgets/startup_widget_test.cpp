@@ -7,6 +7,7 @@
 
 #include "app/char_table_widget.h"
 #include "app/edit_grid_widget.h"
+#include "editor/main_window_presenter.h"
 #include "window_fixture.h"
 
 namespace tsl {
@@ -22,24 +23,24 @@ TEST_P(StartUpWindow, ShowsOnlyTableAndTheTwoCommands) {
     EXPECT_FALSE(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    for (const char* name : {"Command1", "Command2"}) {
+    for (const char* name : {"createFont", "importFont"}) {
         ASSERT_NE(f.find<QPushButton>(name), nullptr) << name;
         EXPECT_TRUE(f.find<QPushButton>(name)->isVisible()) << name;
     }
-    EXPECT_EQ(f.find<QPushButton>("Command1")->text(), QStringLiteral("Создать знакогенератор"));
-    for (int n = 3; n <= 11; ++n) {
-        const QByteArray name = "Command" + QByteArray::number(n);
-        ASSERT_NE(f.find<QPushButton>(name.constData()), nullptr) << n;
-        EXPECT_FALSE(f.find<QPushButton>(name.constData())->isVisible()) << n;
+    EXPECT_EQ(f.find<QPushButton>("createFont")->text(), QStringLiteral("Создать знакогенератор"));
+    for (const char* name : {"erase", "clearFont", "saveFont", "shiftUp", "shiftDown", "shiftLeft",
+                             "shiftRight", "convertScan", "rollback"}) {
+        ASSERT_NE(f.find<QPushButton>(name), nullptr) << name;
+        EXPECT_FALSE(f.find<QPushButton>(name)->isVisible()) << name;
     }
-    EXPECT_FALSE(f.find<QLabel>("Label19")->isVisible());
-    EXPECT_FALSE(f.find<QCheckBox>("Check1")->isVisible());
-    EXPECT_FALSE(f.find<QComboBox>("Combo1")->isVisible());
-    EXPECT_TRUE(f.find<QLabel>("Label2")->isVisible());
-    EXPECT_EQ(f.find<QLabel>("Label4")->text(), QStringLiteral("20h"));
-    EXPECT_EQ(f.find<QLabel>("Label17")->text(), QStringLiteral("F0h"));
+    EXPECT_FALSE(f.find<QLabel>("fontLabel")->isVisible());
+    EXPECT_FALSE(f.find<QCheckBox>("negativeFontBox")->isVisible());
+    EXPECT_FALSE(f.find<QComboBox>("lineFormat")->isVisible());
+    EXPECT_TRUE(f.find<QLabel>("tableTitle")->isVisible());
+    EXPECT_EQ(f.find<QLabel>("rowHeading_0")->text(), QStringLiteral("20h"));
+    EXPECT_EQ(f.find<QLabel>("rowHeading_13")->text(), QStringLiteral("F0h"));
 
-    const auto& cells = f.program.editor.form1.text1;
+    const auto& cells = presentMainWindow(f.program.editor).characterTable;
     EXPECT_EQ(cells[0].text, " ");
     EXPECT_EQ(cells[94].text, "~");
     EXPECT_EQ(cells[160].text, "А");
@@ -54,9 +55,8 @@ TEST_P(StartUpWindow, ClicksOnTheLockedTableChangeNothing) {
     const QPoint cell33 = table->cellRect(33).center();
     QTest::mouseClick(table, Qt::LeftButton, {}, cell33);
     QTest::mouseDClick(table, Qt::LeftButton, {}, cell33);
-    EXPECT_EQ(f.program.editor.simb, 0);
-    EXPECT_EQ(f.program.editor.movie, 0);
-    EXPECT_EQ(f.program.editor.form1.text1[33].background, kWhite);
+    EXPECT_EQ(f.program.editor.selected, 0);
+    EXPECT_EQ(presentMainWindow(f.program.editor).characterTable[33].background, kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, StartUpWindow,
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(BothBuilds, StartUpWindow,
 
 TEST(ClosingWindow, AsksWithUnsavedChangesAndNoKeepsIt) {
     WindowFixture f;
-    f.program.editor.nosave = 1;
+    f.program.editor.unsavedChanges = true;
     f.platform.answer(AnswerNo);
     EXPECT_FALSE(f.window.close());
     EXPECT_TRUE(f.window.isVisible());
