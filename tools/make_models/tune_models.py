@@ -3,9 +3,11 @@
 format from the pool of renderings of the model typefaces (make_models.pool),
 by the recognition accuracy on the development part of the corpus alone
 (tools/make_corpus; its test part is never read here). Starting from the
-model files in MODEL_FOLDER, it replaces one variant at a time by the
-rendering that recognises the most development files, until no replacement
-gains, and writes the table for make_models.py.
+model files in MODEL_FOLDER, it gives variant v of the four characters of a
+group the rendering that gains most, then of each single character (not with
+TUNE_SINGLE=0), round after round until nothing gains or ROUNDS are done, and
+writes the table for make_models.py. ROUNDS 0 writes the table of the model
+files as they are.
 
 Usage: tune_models.py DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER [ROUNDS]
 Writes tools/make_models/chosen_variants.py."""
@@ -25,9 +27,8 @@ import fontglyphs as g  # noqa: E402
 # the number of files recognised (TUNE_SOFT=0 counts the files alone).
 SOFT = float(os.environ.get("TUNE_SOFT", "0.03"))
 # Whether single characters may also take a rendering of their own, besides
-# the four characters of a group taking one rendering together; on the
-# development part that gains, on typefaces it has not seen it loses.
-SINGLE = os.environ.get("TUNE_SINGLE", "0") == "1"
+# the four characters of a group taking one rendering together.
+SINGLE = os.environ.get("TUNE_SINGLE", "1") == "1"
 REF_SLOTS = [[s for s in range(20) if r.SLOT_REFS[s] == ref] for ref in range(16)]
 
 
