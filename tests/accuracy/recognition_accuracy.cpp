@@ -36,6 +36,19 @@ struct Typeface {
     int width = 0;
     int height = 0;
     std::vector<GlyphPicture> glyphs;  // codes 20h..FFh
+
+    // A typeface without Cyrillic letters gives no file of the Cyrillic letters alone.
+    bool hasCyrillic() const {
+        for (std::size_t s = 0xC0 - 0x20; s < glyphs.size(); ++s) {
+            const GlyphPicture& glyph = glyphs[s];
+            for (int row = 0; row < glyph.height; ++row) {
+                for (int column = 0; column < glyph.width; ++column) {
+                    if (glyph.at(row, column)) return true;
+                }
+            }
+        }
+        return false;
+    }
 };
 
 std::vector<std::uint8_t> fromHex(const std::string& hex) {
@@ -185,16 +198,18 @@ int run(int argc, char** argv) {
     std::map<std::string, Tally> byFormat, byScan, byTypeface;
     std::array<Tally, 3> byRange;
     Tally overall;
-    std::map<std::string, int> failureKinds;
+    std::map<std::string, std::array<int, 2>> failureKinds;  // exact ties, drawings
 
     int variation = 0;
     for (std::size_t n = 0; n < corpus.size(); n += sample) {
         const Typeface face = readTypeface(corpus[n]);
         const std::string format = formatName(face.width, face.height);
         const int scans = face.width % 8 == 0 ? 4 : 2;
+        const bool cyrillic = face.hasCyrillic();
         for (int scan = 0; scan < scans; ++scan) {
             for (bool positive : {true, false}) {
                 for (Range range : {FullRange, LatinOnly, CyrillicAlone}) {
+                    if (range == CyrillicAlone && !cyrillic) continue;
                     const Case c{scan, positive, range};
                     writeFile(sourcePath, sourceText(face, c, variation++));
                     EditorState editor;
@@ -223,12 +238,13 @@ int run(int argc, char** argv) {
                                            : editor.font.chosenScan != scan       ? "wrong scan"
                                            : editor.font.positiveFont != positive ? "wrong polarity"
                                                                                   : "wrong verdict";
+                        // A wrong hypothesis that scores exactly as much as the right one
+                        // won by the tie rule; any other miss is the drawings'.
                         const float truth = files.scoreTable[kBestSlot][hypothesisNumber(
                             scan, positive)][cellFormatByText(format)->formatNumber];
-                        if (editor.paramsKnown && truth == chooseWinner(files).bestTotal) {
-                            kind += ", tied with the right one";
-                        }
-                        ++failureKinds[kind];
+                        const bool tie = editor.paramsKnown && kind != "wrong verdict" &&
+                                         truth == chooseWinner(files).bestTotal;
+                        ++failureKinds[kind][tie ? 0 : 1];
                         if (listFailures) {
                             std::cout << "miss: " << face.name << " " << row << " "
                                       << kRangeNames[range] << " -> " << outcomeText(editor, files)
@@ -269,8 +285,10 @@ int run(int argc, char** argv) {
         std::cout << "  " << tally.percent() << "  " << face << "\n";
     }
     std::cout << "misses:\n";
-    for (const auto& [kind, count] : failureKinds)
-        std::cout << "  " << kind << ": " << count << "\n";
+    for (const auto& [kind, count] : failureKinds) {
+        std::cout << "  " << kind << ": " << count[0] + count[1] << " (exact ties " << count[0]
+                  << ", drawings " << count[1] << ")\n";
+    }
     std::cout << "overall: " << overall.percent() << " % of " << overall.files << " files, "
               << corpus.size() / sample + (corpus.size() % sample ? 1 : 0) << " typeface files\n";
     return 100.0 * overall.recognised < minimum * overall.files ? 1 : 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws the corpus once per build folder, then measures a sample of it.
+# Draws the test part of the corpus once per build folder, then measures a
+# sample of it.
 # Arguments: the accuracy program, the source folder, the corpus folder, the
 # program folder holding Model/.
 set -euo pipefail
@@ -15,8 +16,8 @@ if [ -z "$python" ]; then
     echo "python3 with python3-pil is needed to draw the corpus" >&2
     exit 1
 fi
-if [ ! -f "$corpus/complete" ]; then
-    "$python" "$source/tools/make_corpus/make_corpus.py" "$corpus"
-    touch "$corpus/complete"
+if [ ! -f "$corpus/test/complete" ]; then
+    "$python" "$source/tools/make_corpus/make_corpus.py" "$corpus" test
+    touch "$corpus/test/complete"
 fi
-"$program" "$corpus" "$bin" --sample "${TESSALINE_ACCURACY_SAMPLE:-10}" --min 75
+"$program" "$corpus/test" "$bin" --sample "${TESSALINE_ACCURACY_SAMPLE:-5}" --min 74

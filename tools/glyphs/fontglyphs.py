@@ -66,9 +66,11 @@ class Picture:
 
 
 class PsfFont:
-    """A Linux console font (PSF 1 or 2, optionally gzipped) with its Unicode table."""
+    """A Linux console font (PSF 1 or 2, optionally gzipped) with its Unicode
+    table; a font without one is read as ASCII below 80h and, when `encoding`
+    names its code page, as that code page above."""
 
-    def __init__(self, path):
+    def __init__(self, path, encoding=None):
         opener = gzip.open if path.endswith(".gz") else open
         with opener(path, "rb") as f:
             data = f.read()
@@ -89,7 +91,10 @@ class PsfFont:
             if flags & 1:
                 self._read_table_utf8(data, header + count * size, count)
         if not self.glyph_of:
-            self.glyph_of = {chr(i): i for i in range(min(count, 256))}
+            self.glyph_of = {chr(i): i for i in range(min(count, 128))}
+            if encoding:
+                for i in range(128, min(count, 256)):
+                    self.glyph_of.setdefault(bytes([i]).decode(encoding), i)
 
     def _read_table16(self, data, pos, count):
         for glyph in range(count):

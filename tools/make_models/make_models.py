@@ -1,100 +1,41 @@
 #!/usr/bin/env python3
 """Draws the model files Model/t0.mod..t5.mod from real fonts that Debian
 packages: the 16 reference characters (codes 20h..23h, 30h..33h, 41h..44h,
-C0h..C3h of Windows-1251) in 4 variants per cell format, each variant a
-different style, every glyph stored in the Vertical1 layout, positive, with its
-ink touching the cell's last row and column 0 (where the recogniser moves the
-file's characters before comparing them).
+C0h..C3h of Windows-1251) in 4 variants per cell format, every glyph stored in
+the Vertical1 layout, positive, with its ink touching the cell's last row and
+column 0 (where the recogniser moves the file's characters before comparing
+them).
+
+Each variant of each reference character is one rendering (rendering() below):
+an X11 misc-fixed strike, or a DejaVu face at a pixel size, either as drawn or
+emboldened the way console fonts are (every stroke doubled one column to the
+right). Which four renderings each character gets in each cell format is the
+table in chosen_variants.py, written by tune_models.py.
 
 Usage: make_models.py MODEL_FOLDER [--show] [--empty-space]
 --empty-space draws the space empty instead, to measure that choice again.
 Needs: python3-pil, xfonts-base, fonts-dejavu-core, fonts-dejavu-extra.
 
-The typefaces drawn here (X11 misc-fixed and DejaVu) are kept out of the
-accuracy corpus (tools/make_corpus), so the accuracy says how the program does
-on fonts it has never seen."""
+The typefaces drawn here (X11 misc-fixed with the console fonts of its design,
+and DejaVu) are kept out of the accuracy corpus (tools/make_corpus), so the
+accuracy says how the program does on fonts it has never seen."""
 
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "glyphs"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fontglyphs as g  # noqa: E402
 
 MISC = "/usr/share/fonts/X11/misc"
 DEJAVU = "/usr/share/fonts/truetype/dejavu"
 
-CAPITALS = "АБВГ0123ABCD"
-TERMINAL = "АБВГДЙЩgjpy"
-
-
-def fixed(name):
-    """An X11 misc-fixed strike, as "6x13B"."""
-    size = int(name.rstrip("BO").split("x")[1])
-    return ("bitmap", f"{MISC}/{name}.pcf.gz", size)
-
-
-def dejavu(face, rows=None, tall=CAPITALS):
-    """A DejaVu face fitted to `rows` rows (the cell's height when None)."""
-    return ("outline", f"{DEJAVU}/{face}.ttf", rows, tall)
-
-
-# Four styles per cell format: regular, bold, narrow or short, a second design;
-# sizes spread over the glyph heights that fonts of the format have.
-VARIANTS = {
-    (6, 8): [dejavu("DejaVuSansCondensed", 6), fixed("6x9"),
-             dejavu("DejaVuSans-Bold", 7), dejavu("DejaVuSansMono", 7)],
-    (8, 8): [dejavu("DejaVuSansCondensed", 7), dejavu("DejaVuSans-Bold", 7),
-             dejavu("DejaVuSans-ExtraLight", 6), dejavu("DejaVuSansMono-Bold", 6)],
-    (12, 16): [dejavu("DejaVuSansMono-Bold", 13), fixed("9x15"),
-               dejavu("DejaVuSans", 16, TERMINAL), dejavu("DejaVuSans", 15)],
-    (16, 16): [dejavu("DejaVuSerifCondensed", 15), dejavu("DejaVuSans", 16, TERMINAL),
-               dejavu("DejaVuSansMono-Bold", 15), dejavu("DejaVuSansMono", 15)],
-    (16, 24): [dejavu("DejaVuSerifCondensed", 23), dejavu("DejaVuSans", 24, TERMINAL),
-               dejavu("DejaVuSansMono-Bold", 24, TERMINAL), dejavu("DejaVuSans", 23)],
-    (24, 24): [dejavu("DejaVuSansCondensed", 24, TERMINAL), dejavu("DejaVuSans-ExtraLight", 23),
-               dejavu("DejaVuSansMono-Bold", 23), dejavu("DejaVuSans", 23)],
-}
-
-# Groups whose four variants are drawn from other renderings than the format's
-# own four, chosen for the group's characters: {cell format: {group: variants}}.
-GROUP_VARIANTS = {
-    (6, 8): {
-        3: [dejavu("DejaVuSansCondensed", 6), fixed("6x9"),
-            dejavu("DejaVuSans-Bold", 7), dejavu("DejaVuSansMono", 7)],
-    },
-    (8, 8): {
-        3: [dejavu("DejaVuSans", 7), dejavu("DejaVuSans-Bold", 7),
-            dejavu("DejaVuSans-ExtraLight", 6), dejavu("DejaVuSansMono-Bold", 6)],
-    },
-    (12, 16): {
-        3: [dejavu("DejaVuSans-Bold", 15), fixed("9x15"),
-            dejavu("DejaVuSans", 16, TERMINAL), dejavu("DejaVuSansMono", 13)],
-    },
-    (16, 16): {
-        1: [dejavu("DejaVuSerifCondensed", 15), fixed("7x14B"),
-            dejavu("DejaVuSansMono-Bold", 15), dejavu("DejaVuSansMono", 15)],
-        2: [dejavu("DejaVuSansMono-Bold", 16, TERMINAL), dejavu("DejaVuSerif-Bold", 16, TERMINAL),
-            dejavu("DejaVuSansMono-Bold", 15), fixed("7x14")],
-        3: [fixed("9x15B"), fixed("9x15"),
-            dejavu("DejaVuSansMono-Bold", 15), dejavu("DejaVuSansMono", 15)],
-    },
-    (16, 24): {
-        1: [fixed("7x14B"), dejavu("DejaVuSans", 24, TERMINAL),
-            dejavu("DejaVuSansMono-Bold", 24, TERMINAL), dejavu("DejaVuSerif", 24, TERMINAL)],
-        2: [fixed("8x13B"), dejavu("DejaVuSansCondensed-Bold", 23),
-            fixed("7x13"), fixed("7x14")],
-        3: [dejavu("DejaVuSerif", 23), dejavu("DejaVuSans", 24, TERMINAL),
-            dejavu("DejaVuSansMono-Bold", 24, TERMINAL), dejavu("DejaVuSans", 23)],
-    },
-    (24, 24): {
-        1: [fixed("7x14"), dejavu("DejaVuSans-ExtraLight", 23),
-            dejavu("DejaVuSans", 24, TERMINAL), dejavu("DejaVuSans", 23)],
-        2: [fixed("9x15"), dejavu("DejaVuSans-Bold", 19),
-            dejavu("DejaVuSansMono-Bold", 23), dejavu("DejaVuSans", 23)],
-        3: [dejavu("DejaVuSansCondensed", 24, TERMINAL), dejavu("DejaVuSerif", 24, TERMINAL),
-            dejavu("DejaVuSansMono-Bold", 23), dejavu("DejaVuSans", 23)],
-    },
-}
+FIXED = ["4x6", "5x7", "5x8", "6x9", "6x10", "6x12", "6x13", "6x13B", "7x13", "7x13B", "7x14",
+         "7x14B", "8x13", "8x13B", "8x16", "9x15", "9x15B", "9x18", "9x18B", "10x20", "12x24"]
+DEJAVU_FACES = ["DejaVuSans", "DejaVuSans-Bold", "DejaVuSansCondensed", "DejaVuSansCondensed-Bold",
+                "DejaVuSansMono", "DejaVuSansMono-Bold", "DejaVuSerif", "DejaVuSerif-Bold",
+                "DejaVuSerifCondensed", "DejaVuSerifCondensed-Bold", "DejaVuSans-ExtraLight"]
 
 # The space is drawn as the visible-space symbol (an open box on the baseline):
 # an empty model would give every empty test character, the space of every file
@@ -102,58 +43,97 @@ GROUP_VARIANTS = {
 VISIBLE_SPACE = "\u2423"
 
 
-def open_box(width, height, digit):
-    """The visible space drawn by hand as wide as the variant's digit 0, for
-    fonts that have no U+2423: a baseline with two short uprights."""
-    box = g.Picture(width, height)
-    rows = max(2, height // 8)
-    wide = max(3, sum(1 for x in range(width) if any(r[x] for r in digit.rows)))
-    for x in range(wide):
-        box.rows[height - 1][x] = True
-    for y in range(height - rows, height):
-        box.rows[y][0] = box.rows[y][wide - 1] = True
-    return box
+def fixed(name, bold=False):
+    """An X11 misc-fixed strike, as "6x13B"."""
+    return ("fixed", name, bold)
 
 
-def draw(variant, ch, width, height):
-    if variant[0] == "bitmap":
-        return g.FreeTypeFont(variant[1], variant[2]).draw(ch, width, height)
-    _, path, rows, tall = variant
-    font, y0 = g.fitted(path, width, rows or height, tall=tall)
-    return font.draw(ch, width, height, 0, y0)
+def dejavu(face, size, bold=False):
+    """A DejaVu face at a pixel size."""
+    return ("dejavu", face, size, bold)
 
 
-def variant_glyphs(variant, width, height, codes=g.REFERENCE_CODES):
-    """Reference glyphs of one variant, each moved to the bottom-left corner."""
-    glyphs = []
-    for code in codes:
-        ch = g.cp1251(code)
-        if code == 0x20 and VISIBLE_SPACE:
-            ch = VISIBLE_SPACE
-        glyph = draw(variant, ch, width, height).aligned()
-        if code == 0x20 and VISIBLE_SPACE and glyph.ink() == 0:
-            glyph = open_box(width, height, draw(variant, "0", width, height))
-        if code != 0x20 and glyph.ink() == 0:
-            sys.exit(f"{variant[1]} draws nothing for {ch!r}")
-        glyphs.append(glyph)
-    return glyphs
+def open_box(width, depth):
+    """The visible space drawn by hand: a baseline `width` wide with uprights `depth` rows high."""
+    return ("box", width, depth)
 
 
-def group_variants(width, height, group, overrides=None):
-    """The four renderings of a group of four reference characters (0 signs,
-    1 digits, 2 Latin, 3 Cyrillic)."""
-    chosen = dict(GROUP_VARIANTS.get((width, height), {}))
-    chosen.update(overrides or {})
-    return chosen.get(group, VARIANTS[(width, height)])
+@functools.lru_cache(maxsize=None)
+def font_of(kind, name, size):
+    if kind == "fixed":
+        return g.FreeTypeFont(f"{MISC}/{name}.pcf.gz", int(name.rstrip("BO").split("x")[1]))
+    return g.FreeTypeFont(f"{DEJAVU}/{name}.ttf", size)
 
 
-def model_glyphs(width, height, overrides=None):
+def picture_of(ink, width, height):
+    """The ink (a set of (row, column)) in a cell, moved to its bottom-left corner,
+    or None when it is empty or does not fit the cell."""
+    if not ink:
+        return None
+    top = min(y for y, _ in ink)
+    bottom = max(y for y, _ in ink)
+    left = min(x for _, x in ink)
+    right = max(x for _, x in ink)
+    if bottom - top >= height or right - left >= width:
+        return None
+    picture = g.Picture(width, height)
+    for y, x in ink:
+        picture.rows[height - 1 - bottom + y][x - left] = True
+    return picture
+
+
+def rendering(spec, code, width, height):
+    """Reference character `code` drawn by one rendering into a cell, aligned;
+    None when the rendering has no such character or it does not fit."""
+    if spec[0] == "box":
+        _, wide, depth = spec
+        ink = {(depth - 1, x) for x in range(wide)} | {(y, x) for y in range(depth) for x in (0, wide - 1)}
+        return picture_of(ink, width, height) if code == 0x20 else None
+    ch = VISIBLE_SPACE if code == 0x20 else g.cp1251(code)
+    size = spec[2] if spec[0] == "dejavu" else None
+    font = font_of(spec[0], spec[1], size)
+    if not ch or not font.has(ch):
+        return None
+    canvas = 3 * max(width, height, size or 0) + 8
+    drawn = font.draw(ch, canvas, canvas, 4, 4)
+    ink = {(y, x) for y in range(canvas) for x in range(canvas) if drawn.rows[y][x]}
+    if spec[-1]:
+        ink |= {(y, x + 1) for y, x in ink}
+    return picture_of(ink, width, height)
+
+
+def pool(width, height, code):
+    """Every rendering that draws the reference character into the cell."""
+    specs = []
+    for name in FIXED:
+        for bold in (False, True):
+            specs.append(fixed(name, bold))
+    for face in DEJAVU_FACES:
+        for size in range(max(5, height // 2), 2 * height + 2):
+            specs.append(dejavu(face, size))
+            if height == 8 and "Bold" not in face:
+                specs.append(dejavu(face, size, True))
+    if code == 0x20:
+        specs += [open_box(w, d) for w in range(3, width) for d in (2, 3, max(2, height // 8))]
+    found = []
+    for spec in specs:
+        picture = rendering(spec, code, width, height)
+        if picture is not None:
+            found.append((spec, picture))
+    return found
+
+
+def model_glyphs(width, height, table):
     """64 glyphs: variant v of reference r is glyph r + 16 v."""
-    glyphs = []
-    for v in range(4):
-        for group in range(4):
-            variant = group_variants(width, height, group, overrides)[v]
-            glyphs += variant_glyphs(variant, width, height, g.REFERENCE_CODES[4 * group:4 * group + 4])
+    glyphs = [None] * 64
+    for r, code in enumerate(g.REFERENCE_CODES):
+        for v, spec in enumerate(table[r]):
+            picture = rendering(spec, code, width, height)
+            if picture is None:
+                sys.exit(f"{spec} draws nothing for {code:02X}h in {width} x {height}")
+            if code == 0x20 and not VISIBLE_SPACE:
+                picture = g.Picture(width, height)
+            glyphs[r + 16 * v] = picture
     return glyphs
 
 
@@ -164,13 +144,14 @@ def model_text(glyphs):
 
 def main():
     global VISIBLE_SPACE
+    import chosen_variants
     out = sys.argv[1]
     if "--empty-space" in sys.argv:
         VISIBLE_SPACE = None
     show = "--show" in sys.argv
     os.makedirs(out, exist_ok=True)
     for number, (width, height) in enumerate(g.CELL_FORMATS):
-        glyphs = model_glyphs(width, height)
+        glyphs = model_glyphs(width, height, chosen_variants.CHOSEN[(width, height)])
         with open(os.path.join(out, f"t{number}.mod"), "w", newline="") as f:
             f.write(model_text(glyphs))
         if show:

@@ -1,97 +1,214 @@
 #!/usr/bin/env python3
-"""Chooses the four variants of one cell format from a pool of renderings of
-the model typefaces (X11 misc-fixed, DejaVu), greedily, by the recognition
-accuracy on a development part of the corpus; the rest of the corpus is kept
-for the figure the README gives. Prints the chosen variants for make_models.py.
+"""Chooses the four variants of every reference character in every cell
+format from the pool of renderings of the model typefaces (make_models.pool),
+by the recognition accuracy on the development part of the corpus alone
+(tools/make_corpus; its test part is never read here). Starting from the
+model files in MODEL_FOLDER, it gives variant v of the four characters of a
+group the rendering that gains most, then of each single character (not with
+TUNE_SINGLE=0), round after round until nothing gains or ROUNDS are done, and
+writes the table for make_models.py. ROUNDS 0 writes the table of the model
+files as they are.
 
-Usage: tune_models.py ACCURACY_PROGRAM CORPUS_FOLDER WIDTH HEIGHT
-The development part is every typeface whose name starts with one of DEVELOPMENT."""
+Usage: tune_models.py DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER [ROUNDS]
+Writes tools/make_models/chosen_variants.py."""
 
+import multiprocessing
 import os
-import re
-import subprocess
 import sys
-import tempfile
+
+import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_models as m  # noqa: E402
+import make_models as mm  # noqa: E402
+import recognition as r  # noqa: E402
 import fontglyphs as g  # noqa: E402
 
-DEVELOPMENT = ("Liberation", "Free", "Terminus")
-
-FIXED = ["5x7", "5x8", "6x9", "6x10", "6x12", "6x13", "6x13B", "7x13", "7x13B", "7x14", "7x14B",
-         "8x13", "8x13B", "9x15", "9x15B", "9x18", "9x18B", "10x20"]
-DEJAVU = ["DejaVuSans", "DejaVuSans-Bold", "DejaVuSansCondensed", "DejaVuSansCondensed-Bold",
-          "DejaVuSansMono", "DejaVuSansMono-Bold", "DejaVuSerif", "DejaVuSerif-Bold",
-          "DejaVuSerifCondensed", "DejaVuSans-ExtraLight"]
-
-
-def pool(width, height):
-    candidates = []
-    for name in FIXED:
-        w, h = int(name.split("x")[0]), int(name.rstrip("BO").split("x")[1])
-        if w <= width and h <= height + 1 and 2 * h >= height:
-            candidates.append(m.fixed(name))
-    fits = [(7, m.CAPITALS), (6, m.CAPITALS)] if height == 8 else [
-        (height, m.TERMINAL), (height - 1, m.CAPITALS), (round(0.8 * height), m.CAPITALS)]
-    for face in DEJAVU:
-        for rows, tall in fits:
-            candidates.append(m.dejavu(face, rows, tall))
-    return candidates
+# The width of the logistic of the margins that the choice maximises, besides
+# the number of files recognised (TUNE_SOFT=0 counts the files alone).
+SOFT = float(os.environ.get("TUNE_SOFT", "0.03"))
+# Whether single characters may also take a rendering of their own, besides
+# the four characters of a group taking one rendering together.
+SINGLE = os.environ.get("TUNE_SINGLE", "1") == "1"
+REF_SLOTS = [[s for s in range(20) if r.SLOT_REFS[s] == ref] for ref in range(16)]
 
 
-def accuracy(program, corpus, width, height, variants, group):
-    with tempfile.TemporaryDirectory() as folder:
-        os.makedirs(os.path.join(folder, "Model"))
-        for number, (w, h) in enumerate(g.CELL_FORMATS):
-            groups = range(4) if group is None else [group]
-            overrides = {gi: variants for gi in groups} if (w, h) == (width, height) else {}
-            glyphs = cached_model(w, h, overrides)
-            with open(os.path.join(folder, "Model", f"t{number}.mod"), "w", newline="") as f:
-                f.write(m.model_text(glyphs))
-        out = subprocess.run([program, corpus, folder], capture_output=True, text=True).stdout
-        return float(re.search(r"overall:\s+([\d.]+)", out).group(1))
+def pool_of(key):
+    m, ref = key
+    return mm.pool(*r.FORMATS[m], g.REFERENCE_CODES[ref])
 
 
-_glyphs = {}
+class Tuner:
+    def __init__(self, corpus, models, pools):
+        self.c = corpus
+        self.n = len(corpus.cases)
+        self.specs, self.scores, self.chosen, self.index = {}, {}, {}, {}
+        for m, (w, h) in enumerate(r.FORMATS):
+            mask = r.hypothesis_mask(m)
+            for ref, code in enumerate(g.REFERENCE_CODES):
+                seen, specs, pictures, index = {}, [], [], {}
+                for spec, picture in pools[m, ref]:
+                    key = picture.text()
+                    if key not in seen:
+                        seen[key] = len(specs)
+                        specs.append(spec)
+                        pictures.append(np.array(picture.rows).reshape(-1))
+                    index[spec] = seen[key]
+                self.index[m, ref] = index
+                pictures = np.array(pictures)
+                test = corpus.test[m][:, :, [r.CHAR_INDEX[s] for s in REF_SLOTS[ref]]]
+                scores = r.glyph_scores(test, pictures, w, h)
+                scores[:, ~mask] = 0
+                self.specs[m, ref], self.scores[m, ref] = specs, scores
+                current = models[m][[ref + 16 * v for v in range(4)]]
+                distance = (current[:, None, :] != pictures[None, :, :]).sum(axis=2)
+                self.chosen[m, ref] = [int(i) for i in distance.argmin(axis=1)]
+                if distance.min(axis=1).max() > 0:
+                    print("no rendering draws", r.FORMATS[m], ref, "as the model file does", flush=True)
+            print("pool", r.FORMATS[m], [len(self.specs[m, ref]) for ref in range(16)], flush=True)
+        self.slots = np.zeros((self.n, 6, 8, 20), np.float32)
+        for (m, ref), picks in self.chosen.items():
+            self.slots[:, m, :, REF_SLOTS[ref]] = self.scores[m, ref][..., picks].max(-1).transpose(2, 0, 1)
+        self.refresh()
 
+    def refresh(self):
+        self.groups = r.groups_of(self.slots)
+        self.best = self.groups.max(axis=-1)
+        ok, _, _, _ = r.outcome(self.c, self.groups)
+        self.correct = int(ok.sum())
 
-def cached_model(width, height, overrides):
-    glyphs = []
-    for v in range(4):
-        for group in range(4):
-            variant = m.group_variants(width, height, group, overrides)[v]
-            key = (variant, width, height, group)
-            if key not in _glyphs:
-                _glyphs[key] = m.variant_glyphs(variant, width, height,
-                                                g.REFERENCE_CODES[4 * group:4 * group + 4])
-            glyphs += _glyphs[key]
-    return glyphs
+    def move(self, m, ref, v):
+        """The best replacement of variant v of reference ref in format m:
+        (gain of the objective, index)."""
+        values = self.moves(m, v, {ref: np.arange(self.scores[m, ref].shape[-1])})
+        return values.max() - values[self.chosen[m, ref][v]], int(values.argmax())
+
+    def moves(self, m, v, changes):
+        """Correct counts when variant v of each reference in `changes` takes the
+        candidates of its index array (all arrays of one length K): (best count, k)."""
+        c, n = self.c, self.n
+        k = len(next(iter(changes.values())))
+        slots = np.repeat(self.slots[:, m][..., None], k, axis=-1)  # (N, 8, 20, K)
+        touched = set()
+        for ref, candidates in changes.items():
+            picks = self.chosen[m, ref]
+            scores = self.scores[m, ref]
+            others = scores[..., [p for i, p in enumerate(picks) if i != v]].max(-1)
+            new_slot = np.maximum(others[..., None], scores[..., candidates])
+            for i, s in enumerate(REF_SLOTS[ref]):
+                slots[:, :, s] = new_slot[:, :, i]
+                touched.add(s // 4)
+        groups = np.repeat(self.groups[:, m][..., None], k, axis=-1)  # (N, 8, 5, K)
+        for gi in touched:
+            groups[:, :, gi] = r.group_score(slots[:, :, 4 * gi:4 * gi + 4].transpose(0, 1, 3, 2))
+        best = groups.max(axis=2)  # (N, 8, K)
+        bm = best.max(axis=1)  # (N, K)
+        tf, th = c.true_format, c.true_hyp
+        idx = np.arange(n)
+        truth = self.best[idx, tf, th]
+        flat = self.best.reshape(n, 48)
+        order = np.arange(48)
+        true_pos = tf * 8 + th
+        # Formats other than m against the truth, fixed.
+        earlier = (order[None, :] < true_pos[:, None]) & (order[None, :] // 8 != m)
+        later = (order[None, :] > true_pos[:, None]) & (order[None, :] // 8 != m)
+        beats = ((flat >= truth[:, None]) & earlier) | ((flat > truth[:, None]) & later)
+        fixed_verdict = r.verdict(self.groups[idx, tf, th]) == c.true_verdict
+        other_ok = (truth > 0) & ~beats.any(axis=1) & fixed_verdict
+        elsewhere = tf != m
+        ok_else = other_ok[:, None] & np.where((tf < m)[:, None], bm <= truth[:, None], bm < truth[:, None])
+        # Files of format m itself: the winner inside m against the other formats.
+        before = np.where(order[None, :] // 8 < m, flat, 0).max(axis=1)
+        after = np.where(order[None, :] // 8 > m, flat, 0).max(axis=1)
+        wh = best.argmax(axis=1)  # (N, K)
+        inside = (bm > before[:, None]) & (bm >= after[:, None]) & (bm > 0) & (wh == th[:, None])
+        vt = r.verdict(groups[idx, th].transpose(0, 2, 1))  # (N, K)
+        ok_m = inside & (vt == c.true_verdict[:, None])
+        ok = np.where(elsewhere[:, None], ok_else, ok_m)
+        if not SOFT:
+            return ok.sum(axis=0).astype(np.float64)
+        # The margin by which each file is recognised or missed: its right
+        # hypothesis against the best wrong one, and its verdict's group
+        # against the threshold, through a logistic.
+        wrong = np.where((order[None, :] != true_pos[:, None]) & (order[None, :] // 8 != m), flat, 0).max(1)
+        wanted = c.true_verdict == 3
+        fixed_group = np.where(wanted, self.groups[idx, tf, th, 4], self.groups[idx, tf, th, :3].max(-1))
+        margin_else = np.minimum(truth[:, None] - np.maximum(wrong[:, None], bm), fixed_group[:, None] - r.THRESHOLD)
+        at_true = best[idx, th]  # (N, K)
+        others_m = np.where((np.arange(8)[None, :, None] != th[:, None, None]), best, 0).max(axis=1)
+        rival = np.maximum(np.maximum(before, after)[:, None], others_m)
+        group_t = groups[idx, th]  # (N, 5, K)
+        new_group = np.where(wanted[:, None], group_t[:, 4], group_t[:, :3].max(axis=1))
+        margin_m = np.minimum(at_true - rival, new_group - r.THRESHOLD)
+        margin = np.where(elsewhere[:, None], margin_else, margin_m)
+        return (1 / (1 + np.exp(-margin / SOFT))).sum(axis=0) + ok.sum(axis=0)
+
+    def apply(self, m, ref, v, index):
+        self.chosen[m, ref][v] = index
+        picks = self.chosen[m, ref]
+        self.slots[:, m, :, REF_SLOTS[ref]] = self.scores[m, ref][..., picks].max(-1).transpose(2, 0, 1)
+        self.refresh()
+
+    def style_move(self, m, group, v):
+        """The best rendering for variant v of all four characters of a group at
+        once: (correct, spec), a spec that draws all four."""
+        refs = range(4 * group, 4 * group + 4)
+        specs = [spec for spec in self.index[m, refs[0]] if all(spec in self.index[m, x] for x in refs)]
+        if not specs:
+            return 0, None
+        changes = {x: np.array([self.index[m, x][spec] for spec in specs] + [self.chosen[m, x][v]])
+                   for x in refs}
+        values = self.moves(m, v, changes)
+        return values[:-1].max() - values[-1], specs[int(values[:-1].argmax())]
+
+    def table(self):
+        lines = ['"""Renderings of the four variants of each reference character, per cell',
+                 'format, as tune_models.py chose them; make_models.py draws them."""', "",
+                 "CHOSEN = {"]
+        for m, (w, h) in enumerate(r.FORMATS):
+            lines.append(f"    ({w}, {h}): [")
+            for ref in range(16):
+                specs = [self.specs[m, ref][i] for i in self.chosen[m, ref]]
+                lines.append(f"        {specs!r},")
+            lines.append("    ],")
+        lines.append("}")
+        return "\n".join(lines) + "\n"
 
 
 def main():
-    program, corpus, width, height = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-    # With a fifth argument, only the variants of that group (0..3) are tuned.
-    group = int(sys.argv[5]) if len(sys.argv) > 5 else None
-    dev = tempfile.mkdtemp()
-    for name in os.listdir(corpus):
-        if name.endswith(f"_{width}x{height}.glyphs") and name.startswith(DEVELOPMENT):
-            os.symlink(os.path.join(corpus, name), os.path.join(dev, name))
-    chosen = list(m.group_variants(width, height, group) if group is not None
-                  else m.VARIANTS[(width, height)])
-    best = accuracy(program, dev, width, height, chosen, group)
-    print(f"start {best}", chosen, flush=True)
-    for _ in range(int(os.environ.get("TUNE_ROUNDS", "2"))):
-        for slot in range(4):
-            for candidate in pool(width, height):
-                if candidate in chosen:
-                    continue
-                trial = chosen[:slot] + [candidate] + chosen[slot + 1:]
-                score = accuracy(program, dev, width, height, trial, group)
-                if score > best:
-                    best, chosen = score, trial
-                    print(f"{best}", chosen, flush=True)
-    print("final", best, chosen)
+    corpus = r.Corpus(sys.argv[1])
+    models = [r.read_model(os.path.join(sys.argv[2], f"t{m}.mod"), m) for m in range(6)]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    keys = [(m, ref) for m in range(6) for ref in range(16)]
+    with multiprocessing.Pool(8) as workers:
+        pools = dict(zip(keys, workers.map(pool_of, keys)))
+    tuner = Tuner(corpus, models, pools)
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "chosen_variants.py")
+    print("start", tuner.correct, "of", tuner.n, flush=True)
+    for round_ in range(rounds):
+        gained = False
+        for m in range(6):
+            for group in range(4):
+                for v in range(4):
+                    gain, spec = tuner.style_move(m, group, v)
+                    if gain > 1e-6:
+                        for ref in range(4 * group, 4 * group + 4):
+                            tuner.apply(m, ref, v, tuner.index[m, ref][spec])
+                        gained = True
+                        print(round_, r.FORMATS[m], "group", group, v, spec, tuner.correct, flush=True)
+            for ref in range(16 if SINGLE else 0):
+                for v in range(4):
+                    gain, index = tuner.move(m, ref, v)
+                    if gain > 1e-6:
+                        tuner.apply(m, ref, v, index)
+                        gained = True
+                        print(round_, r.FORMATS[m], ref, v, tuner.correct, flush=True)
+            with open(out, "w") as f:
+                f.write(tuner.table())
+        if not gained:
+            break
+    with open(out, "w") as f:
+        f.write(tuner.table())
+    print("final", tuner.correct, "of", tuner.n, f"{100 * tuner.correct / tuner.n:.1f} %")
 
 
 if __name__ == "__main__":
