@@ -1,5 +1,7 @@
 #include "fontfile/model_file.h"
 
+#include "editor/font_image.h"
+
 namespace tsl {
 
 namespace {
@@ -26,19 +28,19 @@ std::optional<long long> digitsValue(std::string_view digits, int base) {
     return value;
 }
 
-std::string quoted(const std::string& path) {
-    return "«" + path + "»";
+std::string quoted(std::string_view path) {
+    return "«" + std::string(path) + "»";
 }
 
 // A field is quoted in a message as printable ASCII, whatever bytes it holds.
-std::string shownField(const std::string& field) {
+std::string shownField(std::string_view field) {
     std::string shown;
     for (char c : field) shown.push_back(c >= 0x20 && c < 0x7F ? c : '?');
     return shown;
 }
 
-FileFailure damaged(const std::string& path, const std::string& why) {
-    return FileFailure("Файл модели " + quoted(path) + " повреждён: " + why + ".");
+FormatFailure damaged(std::string_view path, const std::string& why) {
+    return FormatFailure{"Файл модели " + quoted(path) + " повреждён: " + why + "."};
 }
 
 int valuesNeeded(int modelNumber) {
@@ -46,10 +48,6 @@ int valuesNeeded(int modelNumber) {
 }
 
 }  // namespace
-
-std::string modelFilePath(Platform& platform, int modelNumber) {
-    return joinPath(platform.programFolder(), "Model/t" + std::to_string(modelNumber) + ".mod");
-}
 
 std::optional<long long> modelFieldNumber(std::string_view field) {
     if (field.size() > 2 && field[0] == '&' && (field[1] == 'H' || field[1] == 'h')) {
@@ -65,38 +63,87 @@ std::optional<long long> modelFieldNumber(std::string_view field) {
     return negative ? -*value : *value;
 }
 
-void loadModelFile(int modelNumber, int file, ModelBuffer& modelBuffer, Platform& platform) {
-    const std::string path = modelFilePath(platform, modelNumber);
-    TextFiles& files = platform.files();
-    modelBuffer.fill(0);
-    files.openInput(file, path);
-    std::size_t position = 0;
-    while (!files.atEnd(file)) {
-        const BoundedField head = files.readFieldHead(file, kModelFieldLimit);
-        const std::string& field = head.text;
-        if (head.cut) {
-            throw damaged(path, "поле «" + shownField(field) + "…» длиннее " +
-                                    std::to_string(kModelFieldLimit) + " знаков");
+namespace {
+
+// The next field from `position`, at most kModelFieldLimit characters of it
+// and whether it was longer; `position` moves past its end.
+std::string_view withoutBlanks(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+}
+
+struct FieldHead {
+    std::string_view text;
+    bool cut = false;
+};
+
+FieldHead nextField(std::string_view text, std::size_t& position) {
+    const std::size_t start = position;
+    while (position < text.size()) {
+        const char c = text[position];
+        if (c == ',' || c == '\n' || c == '\r') break;
+        if (position - start == kModelFieldLimit) {
+            return {withoutBlanks(text.substr(start, kModelFieldLimit)), true};
         }
-        const std::optional<long long> number = modelFieldNumber(field);
+        ++position;
+    }
+    const std::string_view field = text.substr(start, position - start);
+    if (position < text.size()) {
+        if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
+            ++position;
+        }
+        ++position;
+    }
+    return {withoutBlanks(field)};
+}
+
+}  // namespace
+
+Outcome<ModelBuffer> parseModelFile(std::string_view text, int modelNumber, std::string_view path) {
+    Outcome<ModelBuffer> result{std::in_place_type<ModelBuffer>};
+    ModelBuffer& modelBuffer = std::get<ModelBuffer>(result);
+    std::size_t position = 0;
+    std::size_t stored = 0;
+    while (position < text.size()) {
+        const FieldHead head = nextField(text, position);
+        if (head.cut) {
+            return damaged(path, "поле «" + shownField(head.text) + "…» длиннее " +
+                                     std::to_string(kModelFieldLimit) + " знаков");
+        }
+        const std::optional<long long> number = modelFieldNumber(head.text);
         if (!number) continue;
-        if (position == modelBuffer.size()) {
-            throw FileFailure("Файл модели " + quoted(path) + " содержит больше " +
-                              std::to_string(modelBuffer.size()) + " чисел.");
+        if (stored == modelBuffer.size()) {
+            return FormatFailure{"Файл модели " + quoted(path) + " содержит больше " +
+                                 std::to_string(modelBuffer.size()) + " чисел."};
         }
         if (*number < 0 || *number > 255) {
-            throw FileFailure("Файл модели " + quoted(path) + ": число " + shownField(field) +
-                              " вне диапазона 0..255.");
+            return FormatFailure{"Файл модели " + quoted(path) + ": число " +
+                                 shownField(head.text) + " вне диапазона 0..255."};
         }
-        modelBuffer[position++] = static_cast<std::uint8_t>(*number);
+        modelBuffer[stored++] = static_cast<std::uint8_t>(*number);
     }
     // Missing values would read as empty glyphs and mislead every comparison.
     const int needed = valuesNeeded(modelNumber);
-    if (static_cast<int>(position) < needed) {
-        throw damaged(path, "чисел в нём " + std::to_string(position) + ", а нужно " +
-                                std::to_string(needed));
+    if (static_cast<int>(stored) < needed) {
+        return damaged(
+            path, "чисел в нём " + std::to_string(stored) + ", а нужно " + std::to_string(needed));
     }
-    files.closeAll();
+    return result;
+}
+
+Outcome<ModelSet> loadModelSet(const std::array<std::string, kModelFormats>& paths,
+                               const ReadText& read) {
+    Outcome<ModelSet> result{std::in_place_type<ModelSet>};
+    for (int model = 0; model < kModelFormats; ++model) {
+        Outcome<std::string> text = read(paths[model]);
+        if (auto* failure = std::get_if<FormatFailure>(&text)) return *failure;
+        Outcome<ModelBuffer> buffer =
+            parseModelFile(std::get<std::string>(text), model, paths[model]);
+        if (auto* failure = std::get_if<FormatFailure>(&buffer)) return *failure;
+        std::get<ModelSet>(result)[model] = std::get<ModelBuffer>(buffer);
+    }
+    return result;
 }
 
 }  // namespace tsl

@@ -367,6 +367,23 @@ std::string DiskTextFiles::readField(int file) {
     return readFieldHead(file, std::string::npos).text;
 }
 
+std::string DiskTextFiles::readAll(const std::string& path) {
+    const int file = freeFile();
+    openInput(file, path);
+    struct Closing {
+        DiskTextFiles& files;
+        int file;
+        ~Closing() { files.close(file); }
+    } closing{*this, file};
+    std::FILE* handle = require(file).handle;
+    std::string text;
+    char chunk[1 << 16];
+    std::size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof chunk, handle)) > 0) text.append(chunk, read);
+    if (std::ferror(handle)) throw cannotRead(path, errno);
+    return text;
+}
+
 void DiskTextFiles::write(int file, const std::string& text, bool lineEnd) {
     OpenFile& f = require(file);
     std::string out = lineEnd ? text + "\r\n" : text;

@@ -66,6 +66,8 @@ class TextFiles {
         if (cut) field.resize(keep);
         return {field, cut};
     }
+    // The whole content of the regular file at `path`, read and closed again.
+    virtual std::string readAll(const std::string& path) = 0;
     virtual void write(int file, const std::string& text, bool lineEnd) = 0;
     virtual void close(int file) = 0;
     virtual void closeAll() = 0;
@@ -94,6 +96,7 @@ class DiskTextFiles : public TextFiles {
     void finishLine(int file, BoundedLine& line) override;
     std::string readField(int file) override;
     BoundedField readFieldHead(int file, std::size_t keep) override;
+    std::string readAll(const std::string& path) override;
     void write(int file, const std::string& text, bool lineEnd) override;
     void close(int file) override;
     void closeAll() override;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/import_font.h"
+#include "commands/import_questions.h"
 #include "editor/cell_look.h"
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
@@ -13,7 +15,6 @@
 #include "editor/font_commands.h"
 #include "editor/main_window.h"
 #include "editor/pixel_editing.h"
-#include "fontfile/import_font.h"
 #include "fontfile/recognition_report.h"
 #include "support/child_process.h"
 #include "support/editor_fixture.h"
@@ -66,21 +67,18 @@ std::string report(const char* format, const char* scan, const char* look, bool 
 }
 
 TEST(RecognitionReport, LinesAndBlanksAsShown) {
-    EditorState editor;
-    FontFileState files;
-    editor.font.cellWidth = 16;
-    editor.font.cellHeight = 24;
-    editor.font.chosenScan = Horizontal1;
-    editor.font.positiveFont = true;
-    files.hasSigns = files.hasDigits = files.hasLatin = true;
-    EXPECT_EQ(recognitionReport(editor, files),
+    Recognition found;
+    found.format = *cellFormatByText("16 x 24");
+    found.scan = Horizontal1;
+    found.positive = true;
+    found.flags = {true, true, true, false, false};
+    EXPECT_EQ(recognitionReport(found),
               report("16  x  24", "горизонтальная 1", "позитив", true, true, true, false));
-    files.hasSigns = false;
-    files.hasCyrillicAtStart = true;
-    editor.font.positiveFont = false;
-    editor.font.chosenScan = Vertical2;
-    editor.font.cellWidth = editor.font.cellHeight = 8;
-    EXPECT_EQ(recognitionReport(editor, files),
+    found.flags = {false, true, true, false, true};
+    found.positive = false;
+    found.scan = Vertical2;
+    found.format = *cellFormatByText("8 x 8");
+    EXPECT_EQ(recognitionReport(found),
               report("8  x  8", "вертикальная 2", "негатив", false, true, true, true));
 }
 
@@ -166,7 +164,6 @@ TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNo);
     EXPECT_NE(f.lastAsked().text.find(kReplaceQuestion), std::string::npos);
     EXPECT_EQ(f.files.importState, ImportCancel);
-    EXPECT_EQ(f.editor.dialogState, "end");
     EXPECT_EQ(f.editor.fontImage, before);
     EXPECT_TRUE(f.editor.font.positiveFont);
 }

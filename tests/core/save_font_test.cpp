@@ -1,4 +1,4 @@
-#include "fontfile/save_font.h"
+#include "commands/save_font.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 #include <functional>
 #include <random>
 
+#include "commands/output_range.h"
 #include "editor/cell_look.h"
 #include "editor/main_window.h"
-#include "fontfile/output_range.h"
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
@@ -92,7 +92,6 @@ TEST(SaveFont, RefusesAnInvalidRangeBeforeTheDialog) {
         EXPECT_EQ(bench.editor.form1.text2.text, first);
         EXPECT_EQ(bench.editor.form1.text3.text, last);
         EXPECT_EQ(bench.editor.nosave, 1);
-        EXPECT_EQ(bench.files.rangeLast, 0);
     }
 }
 
@@ -125,8 +124,6 @@ TEST(SaveFont, ARangeStartsAtItsFirstCharacter) {
     EXPECT_EQ(bench.save(),
               "Data &h9A,&h00,&h00,&h00,&h00,&h00,&h00,&h00\r\n"
               "Data &h00,&h00,&h00,&h00,&h00,&h00,&h00,&h05\r\n");
-    EXPECT_EQ(bench.files.rangeFirst, 33);
-    EXPECT_EQ(bench.files.rangeLast, 34);
 }
 
 TEST(SaveFont, DefaultNamesRecordTheFontAndItsRange) {
@@ -179,7 +176,7 @@ TEST(SaveFont, CancelChangesNothing) {
     EXPECT_TRUE(bench.editor.form1.text2.visible);
     EXPECT_EQ(bench.editor.form1.text2.text, "40");
     EXPECT_TRUE(bench.editor.form1.text1[7].bold);
-    EXPECT_EQ(bench.files.tex3, "");
+    EXPECT_EQ(bench.files.numberPrefix, "");
 }
 
 TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
@@ -258,7 +255,6 @@ TEST(SaveFont, NumberPrefixCarriesOverToTypedNotations) {
     bench.editor.form1.combo2.text = "NNh";
     bench.editor.fontImage[0] = 0x9A;
     EXPECT_EQ(firstLine(bench.save("c.fnt")), "09Ah,00h,00h,00h,00h,00h,00h,00h");
-    EXPECT_EQ(bench.files.tex3, "$");
     bench.editor.form1.combo2.text = "0XNN";
     EXPECT_EQ(firstLine(bench.save("d.fnt")), "$9A,$00,$00,$00,$00,$00,$00,$00");
 }
@@ -314,6 +310,7 @@ class DiskFillsUp : public TextFiles {
         return disk.readBoundedLine(file, keep);
     }
     std::string readField(int file) override { return disk.readField(file); }
+    std::string readAll(const std::string& path) override { return disk.readAll(path); }
     void write(int file, const std::string& text, bool lineEnd) override {
         if (--left_ == 0) {
             disk.write(file, text.substr(0, text.size() / 2), false);

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "fontfile/save_font.h"
+#include "commands/save_font.h"
 #include "hand.h"
 #include "support/editor_fixture.h"
 #include "support/temp_folder.h"

@@ -1,13 +1,17 @@
-#include "fontfile/import_font.h"
+#include "commands/import_font.h"
 
 #include <exception>
+#include <optional>
+#include <variant>
 
+#include "commands/import_questions.h"
 #include "editor/cell_look.h"
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
 #include "editor/font_commands.h"
 #include "editor/main_window.h"
-#include "fontfile/recognition_report.h"
+#include "fontfile/recognizer.h"
+#include "fontfile/source_parser.h"
 
 namespace tsl {
 
@@ -34,13 +38,13 @@ int bytesPerCharOf(int cellWidth, int cellHeight) {
 }
 
 // The editor gets back the format, polarity, selection and grid it had.
-void giveUp(EditorState& editor, FontFileState& files) {
+void giveUp(EditorState& editor, FontFileState& files, const FontBeforeImport& before) {
     files.importState = ImportCancel;
     if (editor.font.scanMode == NoFont) return;
     FontParameters& font = editor.font;
-    font.cellHeight = files.prevHeight;
-    font.cellWidth = files.prevWidth;
-    font.positiveFont = files.prevPositive;
+    font.cellHeight = before.cellHeight;
+    font.cellWidth = before.cellWidth;
+    font.positiveFont = before.positive;
     font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
     showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
     editor.simb = editor.memsimb;
@@ -85,7 +89,7 @@ void selectFirstCharacter(EditorState& editor) {
 
 }  // namespace
 
-LoadKind loadKindOf(int importState, int charsetVerdict) {
+LoadKind loadKindOf(ImportDecision importState, CharsetVerdict charsetVerdict) {
     if (importState == ImportOverlay && charsetVerdict == IncompleteCyrillic)
         return LoadKind::Overlay;
     if (importState == ImportReplace) {
@@ -95,62 +99,93 @@ LoadKind loadKindOf(int importState, int charsetVerdict) {
     return LoadKind::None;
 }
 
-void loadImportedBytes(EditorState& editor, const FontFileState& files, LoadKind kind) {
+void loadImportedBytes(EditorState& editor, const ParsedSource& source, LoadKind kind) {
     if (kind == LoadKind::None) return;
     if (kind != LoadKind::Overlay) clearFontImage(editor);
     const int start = kind == LoadKind::FullReplace ? 0 : kCyrillicStart * editor.font.bytesPerChar;
     const bool negative = !editor.font.positiveFont;
-    for (int n = 0; n <= files.lastDataIndex; ++n) {
-        const std::uint8_t value = files.importBytes[n];
+    for (int n = 0; n < source.count; ++n) {
+        const std::uint8_t value = source.bytes[n];
         editor.fontImage[start + n] = negative ? static_cast<std::uint8_t>(~value) : value;
     }
 }
 
+namespace {
+
+std::string modelFilePath(Platform& platform, int modelNumber) {
+    return joinPath(platform.programFolder(), "Model/t" + std::to_string(modelNumber) + ".mod");
+}
+
+// The file's data bytes and what they were recognised as; a syntax error or a
+// failure is told to the user and ends the import.
+struct RecognisedFile {
+    ParsedSource source;
+    Recognition recognition;
+};
+
+std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& platform) {
+    TextFiles& files = platform.files();
+    const ReadText read = [&](const std::string& name) -> Outcome<std::string> {
+        try {
+            return files.readAll(name);
+        } catch (const FileFailure& failure) {
+            return FormatFailure{failure.what()};
+        }
+    };
+    auto fail = [&](const std::string& message) {
+        platform.ask(message, Buttons::Ok, Icon::None);
+        platform.setMainPointer(Pointer::Normal);
+        return std::nullopt;
+    };
+    Outcome<std::string> text = read(path);
+    if (const auto* failure = std::get_if<FormatFailure>(&text)) return fail(failure->description);
+    const ParseResult parsed = parseFontSource(std::get<std::string>(text), path);
+    if (std::holds_alternative<SourceSyntaxError>(parsed)) return fail(kSyntaxErrorMessage);
+    if (const auto* failure = std::get_if<FormatFailure>(&parsed))
+        return fail(failure->description);
+    std::array<std::string, kModelFormats> modelPaths;
+    for (int model = 0; model < kModelFormats; ++model) {
+        modelPaths[model] = modelFilePath(platform, model);
+    }
+    const Outcome<ModelSet> models = loadModelSet(modelPaths, read);
+    if (const auto* failure = std::get_if<FormatFailure>(&models))
+        return fail(failure->description);
+    RecognisedFile file{std::get<ParsedSource>(parsed), {}};
+    file.recognition = recognizeFont(file.source, std::get<ModelSet>(models));
+    return file;
+}
+
+}  // namespace
+
 void importFont(EditorState& editor, FontFileState& files,
                 std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
-    files.importAbort = 0;
     files.importState = ImportReplace;
-    files.prevPositive = editor.font.positiveFont;
-    files.prevWidth = editor.font.cellWidth;
-    files.prevHeight = editor.font.cellHeight;
+    const FontBeforeImport before{editor.font.cellWidth, editor.font.cellHeight,
+                                  editor.font.positiveFont};
     editor.memsimb = editor.simb;
 
-    LoadKind kind = LoadKind::None;
-    try {
-        const auto path = platform.openFileDialog(importDialogRequest(platform));
-        if (!path) {
-            platform.files().closeAll();
-            return;
-        }
-        files.importPath = *path;
-        files.importPathCopy = *path;
-        recognizeAndConfirmImport(editor, files, platform);
-
-        if (files.importAbort == 1) {
-            platform.files().closeAll();
-            giveUp(editor, files);
-            return;
-        }
-        if (!editor.paramsKnown) {
-            editor.dialogState = "load";
-            showFontParameters(form2, editor, platform);
-            if (editor.dialogState == "end") {
-                platform.files().closeAll();
-                giveUp(editor, files);
-                return;
-            }
-        } else if (files.importState == ImportCancel) {
-            giveUp(editor, files);
-            return;
-        }
-        kind = loadKindOf(files.importState, files.charsetVerdict);
-    } catch (const std::exception& failure) {
-        platform.ask(failure.what(), Buttons::Ok, Icon::None);
-        platform.files().closeAll();
-        platform.setMainPointer(Pointer::Normal);
-        giveUp(editor, files);
+    const auto path = platform.openFileDialog(importDialogRequest(platform));
+    if (!path) return;
+    platform.setMainPointer(Pointer::Hourglass);
+    editor.paramsKnown = false;
+    const std::optional<RecognisedFile> file = recognizeFile(*path, platform);
+    if (!file) {
+        giveUp(editor, files, before);
         return;
     }
+    files.importState = confirmImport(editor, before, file->recognition, platform);
+    if (!editor.paramsKnown) {
+        editor.dialogState = "load";
+        showFontParameters(form2, editor, platform);
+        if (editor.dialogState == "end") {
+            giveUp(editor, files, before);
+            return;
+        }
+    } else if (files.importState == ImportCancel) {
+        giveUp(editor, files, before);
+        return;
+    }
+    const LoadKind kind = loadKindOf(files.importState, file->recognition.verdict);
 
     FontParameters& font = editor.font;
     font.scanMode = font.chosenScan;
@@ -162,14 +197,13 @@ void importFont(EditorState& editor, FontFileState& files,
     font.bytesPerChar = bytesPerCharOf(font.cellWidth, font.cellHeight);
     showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
 
-    platform.files().closeAll();
     for (Control& cell : editor.form1.text1) {
         setNormalLook(editor, cell);
         cell.locked = true;
     }
     editor.charOffset = 0;
     paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
-    loadImportedBytes(editor, files, kind);
+    loadImportedBytes(editor, file->source, kind);
 
     showControlsForFont(editor);
     markDrawnBlankCells(editor);
