@@ -39,41 +39,48 @@ void decodeHorizontal(GlyphColumns& glyph, const std::uint8_t* bytes, const Cell
     }
 }
 
+}  // namespace
+
 // Moving row by row until the bottom row holds ink, then column by column
 // until column 0 does, is one move by the empty margin on each side.
-void alignBottomLeft(GlyphColumns& glyph, const CellFormat& format) {
+GlyphColumns alignedBottomLeft(GlyphColumns glyph, const CellFormat& format) {
     std::uint32_t rows = 0;
     int leftmost = -1;
     for (int x = 0; x < format.width; ++x) {
         rows |= glyph.column[x];
         if (leftmost < 0 && glyph.column[x] != 0) leftmost = x;
     }
-    if (rows == 0) return;
+    if (rows == 0) return glyph;
     const int lowestRow = std::bit_width(rows) - 1;
     const int down = format.height - 1 - lowestRow;
     for (int x = 0; x < format.width; ++x) {
         const int from = x + leftmost;
         glyph.column[x] = from < format.width ? glyph.column[from] << down : 0;
     }
+    return glyph;
 }
 
-}  // namespace
-
-GlyphColumns decodeTestGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan,
-                             bool positive) {
+GlyphColumns decodeGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan) {
     GlyphColumns glyph;
     if (isVerticalScan(scan)) {
         decodeVertical(glyph, bytes, format, scan == Vertical1);
     } else {
         decodeHorizontal(glyph, bytes, format, scan == Horizontal1);
     }
-    // A negative hypothesis inverts each cell as it is stored, before the move.
-    if (!positive) {
-        const std::uint32_t cells = (1u << format.height) - 1;
-        for (int x = 0; x < format.width; ++x) glyph.column[x] ^= cells;
-    }
-    alignBottomLeft(glyph, format);
     return glyph;
+}
+
+GlyphColumns invertedGlyph(GlyphColumns glyph, const CellFormat& format) {
+    const std::uint32_t cells = (1u << format.height) - 1;
+    for (int x = 0; x < format.width; ++x) glyph.column[x] ^= cells;
+    return glyph;
+}
+
+GlyphColumns decodeTestGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan,
+                             bool positive) {
+    const GlyphColumns stored = decodeGlyph(bytes, format, scan);
+    // A negative hypothesis inverts each cell as it is stored, before the move.
+    return alignedBottomLeft(positive ? stored : invertedGlyph(stored, format), format);
 }
 
 GlyphColumns decodeModelGlyph(const std::uint8_t* bytes, const CellFormat& format) {

@@ -15,6 +15,16 @@ struct GlyphColumns {
     bool ink(int x, int y) const { return (column[x] >> y) & 1; }
 };
 
+// A character's bytes in a byte scan as they lie, positive and not moved.
+GlyphColumns decodeGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan);
+
+// Every cell of the format inverted.
+GlyphColumns invertedGlyph(GlyphColumns glyph, const CellFormat& format);
+
+// Moved down and left until the ink touches the bottom row and column 0; an
+// empty glyph stays.
+GlyphColumns alignedBottomLeft(GlyphColumns glyph, const CellFormat& format);
+
 // A file character's bytes decoded under a scan and polarity, then moved down
 // and left until its ink touches the bottom row and column 0. Example, 8 x 8,
 // byte 0 = 0Bh, the rest 0: Vertical1 gives ink at (0,0) (0,1) (0,3), moved to

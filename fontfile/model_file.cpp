@@ -1,10 +1,16 @@
 #include "fontfile/model_file.h"
 
+#include <utility>
+
 #include "editor/font_image.h"
 
 namespace tsl {
 
 namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int digitValue(char c, int base) {
     int value = -1;
@@ -67,51 +73,84 @@ namespace {
 
 // The next field from `position`, at most kModelFieldLimit characters of it
 // and whether it was longer; `position` moves past its end.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view withoutBlanks(std::string_view field) {
-    const std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+    std::size_t first = 0;
+    std::size_t last = field.size();
+    while (first < last && isBlank(field[first])) ++first;
+    while (last > first && isBlank(field[last - 1])) --last;
+    return field.substr(first, last - first);
+}
+
+bool endsField(char c) {
+    return c == ',' || c == '\n' || c == '\r';
 }
 
 struct FieldHead {
     std::string_view text;
     bool cut = false;
+    int plainNumber = -1;  // the value of a field of one to three digits alone
 };
 
+// Past the comma or line end at `position`, if any.
+void skipFieldEnd(std::string_view text, std::size_t& position) {
+    if (position == text.size()) return;
+    if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
+        ++position;
+    }
+    ++position;
+}
+
+// The shipped files hold plain numbers, read here in one pass; nothing for
+// any other field.
+std::optional<FieldHead> plainField(std::string_view text, std::size_t& position) {
+    std::size_t end = position;
+    int value = 0;
+    while (end < text.size() && end - position < 3 && isDigit(text[end])) {
+        value = value * 10 + (text[end] - '0');
+        ++end;
+    }
+    if (end == position || (end < text.size() && !endsField(text[end]))) return std::nullopt;
+    const FieldHead head{text.substr(position, end - position), false, value};
+    position = end;
+    skipFieldEnd(text, position);
+    return head;
+}
+
+// The next field from `position`, at most kModelFieldLimit characters of it
+// and whether it was longer; `position` moves past its end.
 FieldHead nextField(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
-    while (position < text.size()) {
-        const char c = text[position];
-        if (c == ',' || c == '\n' || c == '\r') break;
-        if (position - start == kModelFieldLimit) {
-            return {withoutBlanks(text.substr(start, kModelFieldLimit)), true};
-        }
-        ++position;
+    while (position < text.size() && !endsField(text[position])) ++position;
+    const std::size_t length = position - start;
+    if (length > kModelFieldLimit) {
+        return {withoutBlanks(text.substr(start, kModelFieldLimit)), true};
     }
-    const std::string_view field = text.substr(start, position - start);
-    if (position < text.size()) {
-        if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
-            ++position;
-        }
-        ++position;
-    }
-    return {withoutBlanks(field)};
+    skipFieldEnd(text, position);
+    return {withoutBlanks(text.substr(start, length))};
 }
 
 }  // namespace
 
-Outcome<ModelBuffer> parseModelFile(std::string_view text, int modelNumber, std::string_view path) {
-    Outcome<ModelBuffer> result{std::in_place_type<ModelBuffer>};
-    ModelBuffer& modelBuffer = std::get<ModelBuffer>(result);
+namespace {
+
+// Fills `modelBuffer`, zeroed, from the file's text; the failure, if any.
+std::optional<FormatFailure> readModelInto(ModelBuffer& modelBuffer, std::string_view text,
+                                           int modelNumber, std::string_view path) {
     std::size_t position = 0;
     std::size_t stored = 0;
     while (position < text.size()) {
-        const FieldHead head = nextField(text, position);
+        const std::optional<FieldHead> plain = plainField(text, position);
+        const FieldHead head = plain ? *plain : nextField(text, position);
         if (head.cut) {
             return damaged(path, "поле «" + shownField(head.text) + "…» длиннее " +
                                      std::to_string(kModelFieldLimit) + " знаков");
         }
-        const std::optional<long long> number = modelFieldNumber(head.text);
+        const std::optional<long long> number =
+            head.plainNumber >= 0 ? head.plainNumber : modelFieldNumber(head.text);
         if (!number) continue;
         if (stored == modelBuffer.size()) {
             return FormatFailure{"Файл модели " + quoted(path) + " содержит больше " +
@@ -129,19 +168,36 @@ Outcome<ModelBuffer> parseModelFile(std::string_view text, int modelNumber, std:
         return damaged(
             path, "чисел в нём " + std::to_string(stored) + ", а нужно " + std::to_string(needed));
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Outcome<ModelBuffer> parseModelFile(std::string_view text, int modelNumber, std::string_view path) {
+    Outcome<ModelBuffer> result{std::in_place_type<ModelBuffer>};
+    if (auto failure = readModelInto(std::get<ModelBuffer>(result), text, modelNumber, path)) {
+        result = std::move(*failure);
+    }
     return result;
 }
 
 Outcome<ModelSet> loadModelSet(const std::array<std::string, kModelFormats>& paths,
                                const ReadText& read) {
+    // Every return is of `result`, which is then built in place of the caller's.
     Outcome<ModelSet> result{std::in_place_type<ModelSet>};
     for (int model = 0; model < kModelFormats; ++model) {
         Outcome<std::string> text = read(paths[model]);
-        if (auto* failure = std::get_if<FormatFailure>(&text)) return *failure;
-        Outcome<ModelBuffer> buffer =
-            parseModelFile(std::get<std::string>(text), model, paths[model]);
-        if (auto* failure = std::get_if<FormatFailure>(&buffer)) return *failure;
-        std::get<ModelSet>(result)[model] = std::get<ModelBuffer>(buffer);
+        ModelBuffer& buffer = std::get<ModelSet>(result)[model];
+        std::optional<FormatFailure> failure;
+        if (auto* unread = std::get_if<FormatFailure>(&text)) {
+            failure = std::move(*unread);
+        } else {
+            failure = readModelInto(buffer, std::get<std::string>(text), model, paths[model]);
+        }
+        if (failure) {
+            result = std::move(*failure);
+            return result;
+        }
     }
     return result;
 }

@@ -1,6 +1,5 @@
 #include "fontfile/recognizer.h"
 
-#include <bit>
 #include <utility>
 
 namespace tsl {
@@ -26,37 +25,103 @@ void sortDescending(float* s) {
     }
 }
 
-using ModelGlyphs = std::array<GlyphColumns, kModelGlyphs>;
+// Set bits, without relying on a processor instruction for it.
+int bitCount(std::uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((v * 0x0101010101010101ull) >> 56);
+}
+
+// Two columns of at most 24 cells counted as one word: every cell width is even.
+template <class Combine>
+int countCells(const GlyphColumns& a, const GlyphColumns& b, int width, Combine combine) {
+    int cells = 0;
+    for (int x = 0; x < width; x += 2) {
+        const std::uint64_t pair = static_cast<std::uint64_t>(combine(a.column[x], b.column[x]))
+                                       << 32 |
+                                   combine(a.column[x + 1], b.column[x + 1]);
+        cells += bitCount(pair);
+    }
+    return cells;
+}
+
+int inkCells(const GlyphColumns& glyph, int width) {
+    return countCells(glyph, glyph, width, [](std::uint32_t a, std::uint32_t) { return a; });
+}
+
+int differingCells(const GlyphColumns& a, const GlyphColumns& b, int width) {
+    return countCells(a, b, width, [](std::uint32_t x, std::uint32_t y) { return x ^ y; });
+}
+
+// 3p - 2 for a share p of equal cells: +1 for each equal cell and -2 for each
+// differing one is cells - 3 x differing.
+float shareScore(int differing, int modelInk, int testInk, const CellFormat& format) {
+    const int cellPixels = format.width * format.height;
+    if (modelInk > 0 && (testInk == 0 || testInk == cellPixels)) return 0.0f;
+    const int matchSum = cellPixels - 3 * differing;
+    const float score =
+        static_cast<float>(static_cast<double>(matchSum) / format.height / format.width);
+    return score < 0.0f ? 0.0f : score;
+}
+
+// A glyph with its count of ink cells, counted once.
+struct InkedGlyph {
+    GlyphColumns glyph;
+    int ink = 0;
+};
+
+InkedGlyph inked(const GlyphColumns& glyph, const CellFormat& format) {
+    return {glyph, inkCells(glyph, format.width)};
+}
+
+using ModelGlyphs = std::array<InkedGlyph, kModelGlyphs>;
 
 ModelGlyphs decodeModelGlyphs(const ModelBuffer& buffer, const CellFormat& format) {
     ModelGlyphs glyphs;
     for (int g = 0; g < kModelGlyphs; ++g) {
-        glyphs[g] = decodeModelGlyph(buffer.data() + g * format.bytesPerChar, format);
+        glyphs[g] =
+            inked(decodeModelGlyph(buffer.data() + g * format.bytesPerChar, format), format);
     }
     return glyphs;
 }
 
-float bestVariantScore(const GlyphColumns& test, const ModelGlyphs& models, int referenceGlyph,
+float bestVariantScore(const InkedGlyph& test, const ModelGlyphs& models, int referenceGlyph,
                        const CellFormat& format) {
     float best = 0.0f;
     for (int variant = 0; variant < kModelVariants; ++variant) {
-        const float score =
-            variantScore(test, models[referenceGlyph + kReferenceGlyphs * variant], format);
+        const InkedGlyph& model = models[referenceGlyph + kReferenceGlyphs * variant];
+        const float score = shareScore(differingCells(test.glyph, model.glyph, format.width),
+                                       model.ink, test.ink, format);
         if (best < score) best = score;
     }
     return best;
 }
 
-void scoreHypothesis(ScoreTable& scores, const ParsedSource& source, const ModelGlyphs& models,
-                     int modelNumber, int scan, bool positive) {
+// The test characters of the slots 0..19 as they lie in one scan.
+using StoredCharacters = std::array<GlyphColumns, kGroupSlot>;
+
+StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& format, int scan) {
+    StoredCharacters characters;
+    for (int slot = 0; slot < kGroupSlot; ++slot) {
+        const int character = slotPair(slot).testCharacter;
+        characters[slot] =
+            decodeGlyph(source.bytes.data() + character * format.bytesPerChar, format, scan);
+    }
+    return characters;
+}
+
+void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
+                     const ModelGlyphs& models, int modelNumber, int scan, bool positive) {
     const CellFormat format = *cellFormatByNumber(modelNumber);
     const int h = hypothesisNumber(scan, positive);
     auto table = [&](int slot) -> float& { return scores[slot][h][modelNumber]; };
     for (int slot = 0; slot < kGroupSlot; ++slot) {
-        const SlotPair pair = slotPair(slot);
-        const GlyphColumns test = decodeTestGlyph(
-            source.bytes.data() + pair.testCharacter * format.bytesPerChar, format, scan, positive);
-        table(slot) = bestVariantScore(test, models, pair.referenceGlyph, format);
+        // A negative hypothesis inverts each cell as it is stored, before the move.
+        const GlyphColumns& stored = characters[slot];
+        const InkedGlyph test = inked(
+            alignedBottomLeft(positive ? stored : invertedGlyph(stored, format), format), format);
+        table(slot) = bestVariantScore(test, models, slotPair(slot).referenceGlyph, format);
     }
     for (int group = 0; group < 5; ++group) {
         float sorted[4] = {table(4 * group), table(4 * group + 1), table(4 * group + 2),
@@ -75,8 +140,9 @@ void scoreFormat(ScoreTable& scores, const ParsedSource& source, const ModelBuff
     const ModelGlyphs models = decodeModelGlyphs(buffer, format);
     const int scans = takesHorizontalScans(format.width) ? 4 : 2;
     for (int scan = 0; scan < scans; ++scan) {
+        const StoredCharacters characters = storedCharacters(source, format, scan);
         for (bool positive : {true, false}) {
-            scoreHypothesis(scores, source, models, modelNumber, scan, positive);
+            scoreHypothesis(scores, characters, models, modelNumber, scan, positive);
         }
     }
 }
@@ -130,21 +196,8 @@ float scoreGroup(float* s) {
 }
 
 float variantScore(const GlyphColumns& test, const GlyphColumns& model, const CellFormat& format) {
-    // +1 for each equal cell and -2 for each differing one is cells - 3 x differing.
-    int differing = 0;
-    int modelInk = 0;
-    int testInk = 0;
-    for (int x = 0; x < format.width; ++x) {
-        modelInk += std::popcount(model.column[x]);
-        testInk += std::popcount(test.column[x]);
-        differing += std::popcount(model.column[x] ^ test.column[x]);
-    }
-    const int cellPixels = format.width * format.height;
-    if (modelInk > 0 && (testInk == 0 || testInk == cellPixels)) return 0.0f;
-    const int matchSum = cellPixels - 3 * differing;
-    const float score =
-        static_cast<float>(static_cast<double>(matchSum) / format.height / format.width);
-    return score < 0.0f ? 0.0f : score;
+    return shareScore(differingCells(test, model, format.width), inkCells(model, format.width),
+                      inkCells(test, format.width), format);
 }
 
 Recognition recognizeFont(const ParsedSource& source, const ModelSet& models) {

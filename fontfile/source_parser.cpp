@@ -1,5 +1,7 @@
 #include "fontfile/source_parser.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 
 namespace tsl {
@@ -52,18 +54,33 @@ bool skippedWhole(std::string_view line) {
     return line.empty() || line == " " || isCommentChar(line[0]);
 }
 
-// What a character means to the splitting of a data line.
-enum class LineChar : std::uint8_t { Plain, Comma, Comment };
+bool splitsLine(char c) {
+    return c == ',' || isCommentChar(c);
+}
 
-struct LineChars {
-    std::array<LineChar, 256> kind{};
-    constexpr LineChars() {
-        for (auto& k : kind) k = LineChar::Plain;
-        kind[','] = LineChar::Comma;
-        for (char c : {'\'', ';', '/'}) kind[static_cast<unsigned char>(c)] = LineChar::Comment;
+// The bytes of `word` equal to `c` have their high bit set; only the lowest
+// such byte is certain, as a borrow may mark the bytes above a match.
+constexpr std::uint64_t bytesEqual(std::uint64_t word, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return (x - kOnes) & ~x & (kOnes << 7);
+}
+
+static_assert(std::endian::native == std::endian::little, "words are read low byte first");
+
+// The first comma or comment character from `c` on, or `end`: eight
+// characters at a time, as a data line is mostly items.
+inline const char* nextSplit(const char* c, const char* end) {
+    for (; end - c >= 8; c += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, c, 8);
+        const std::uint64_t found = bytesEqual(word, ',') | bytesEqual(word, '\'') |
+                                    bytesEqual(word, ';') | bytesEqual(word, '/');
+        if (found != 0) return c + std::countr_zero(found) / 8;
     }
-};
-constexpr LineChars kLineChars;
+    while (c < end && !splitsLine(*c)) ++c;
+    return c;
+}
 
 // Calls `visit` with each item of a data line, blanks removed, until it returns
 // false; false then. A comment ends the line's data, and what stands between
@@ -80,10 +97,8 @@ bool forEachItem(std::string_view line, Visit&& visit) {
     }
     const char* start = rest.data();
     const char* const end = start + rest.size();
-    for (const char* c = start; c < end; ++c) {
-        const LineChar kind = kLineChars.kind[static_cast<unsigned char>(*c)];
-        if (kind == LineChar::Plain) continue;
-        if (kind == LineChar::Comment) return true;
+    for (const char* c = nextSplit(start, end); c < end; c = nextSplit(start, end)) {
+        if (*c != ',') return true;
         if (!visit(trimBlanks({start, static_cast<std::size_t>(c - start)}))) return false;
         start = c + 1;
     }
@@ -118,9 +133,8 @@ bool closesBlock(std::string_view line) {
     return line.size() >= 2 && line.substr(line.size() - 2) == "*/";
 }
 
-}  // namespace
-
-ParsedItem parseItem(std::string_view item) {
+// The forms in order; inlined into the reading of a whole file.
+inline ParsedItem itemOf(std::string_view item) {
     const std::size_t n = item.size();
     if (n == 3 && (item[0] == '$' || item[0] == '#')) return fromDigits(item[1], item[2]);
     if (n == 4 && item[0] == '&' && (item[1] == 'h' || item[1] == 'H')) {
@@ -130,6 +144,12 @@ ParsedItem parseItem(std::string_view item) {
     if (n == 3 && endsWithH(item)) return fromDigits(item[0], item[1]);
     if (n == 4 && endsWithH(item)) return fromDigits(item[1], item[2]);
     return {ItemKind::SyntaxError};
+}
+
+}  // namespace
+
+ParsedItem parseItem(std::string_view item) {
+    return itemOf(item);
 }
 
 std::vector<std::string_view> lineItems(std::string_view line) {
@@ -145,6 +165,10 @@ std::vector<std::string_view> lineItems(std::string_view line) {
 ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
     ParseResult result{std::in_place_type<ParsedSource>};
     ParsedSource& source = std::get<ParsedSource>(result);
+    // Every return is of `result`, which is then built in place of the caller's.
+    // The count is kept apart from the bytes, which a store through would make
+    // it reread.
+    int count = 0;
     SourceLines lines(text);
     while (!lines.atEnd()) {
         std::string_view line = lines.next();
@@ -152,8 +176,9 @@ ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
             // The opening line itself may close the block.
             while (!closesBlock(line)) {
                 if (lines.atEnd()) {
-                    return FormatFailure{"Ошибка чтения файла " + quoted(fileName) +
-                                         ": попытка чтения за концом файла."};
+                    result = FormatFailure{"Ошибка чтения файла " + quoted(fileName) +
+                                           ": попытка чтения за концом файла."};
+                    return result;
                 }
                 line = lines.next();
             }
@@ -161,22 +186,27 @@ ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
         }
         if (skippedWhole(line)) continue;
         if (line.size() > kLongestLine) {
-            return FormatFailure{"Строка файла " + quoted(fileName) + " длиннее " +
-                                 std::to_string(kLongestLine) + " символов."};
+            result = FormatFailure{"Строка файла " + quoted(fileName) + " длиннее " +
+                                   std::to_string(kLongestLine) + " символов."};
+            return result;
         }
         bool syntaxError = false;
         const bool more = forEachItem(line, [&](std::string_view item) {
-            const ParsedItem parsed = parseItem(item);
+            const ParsedItem parsed = itemOf(item);
             if (parsed.kind == ItemKind::SyntaxError) {
                 syntaxError = true;
                 return false;
             }
-            if (parsed.kind == ItemKind::Byte) source.bytes[source.count++] = parsed.value;
-            return source.count < kParseLimit;
+            if (parsed.kind == ItemKind::Byte) source.bytes[count++] = parsed.value;
+            return count < kParseLimit;
         });
-        if (syntaxError) return SourceSyntaxError{};
+        if (syntaxError) {
+            result = SourceSyntaxError{};
+            return result;
+        }
         if (!more) break;
     }
+    source.count = count;
     return result;
 }
 

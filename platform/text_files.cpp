@@ -376,10 +376,17 @@ std::string DiskTextFiles::readAll(const std::string& path) {
         ~Closing() { files.close(file); }
     } closing{*this, file};
     std::FILE* handle = require(file).handle;
-    std::string text;
-    char chunk[1 << 16];
-    std::size_t read = 0;
-    while ((read = std::fread(chunk, 1, sizeof chunk, handle)) > 0) text.append(chunk, read);
+    // Read straight into the text, which a regular file's size fits at once.
+    struct stat info {};
+    const bool sized = ::fstat(::fileno(handle), &info) == 0 && info.st_size > 0;
+    std::string text(sized ? static_cast<std::size_t>(info.st_size) + 1 : 1 << 16, '\0');
+    std::size_t length = 0;
+    for (;;) {
+        length += std::fread(text.data() + length, 1, text.size() - length, handle);
+        if (length < text.size()) break;
+        text.resize(2 * text.size());
+    }
+    text.resize(length);
     if (std::ferror(handle)) throw cannotRead(path, errno);
     return text;
 }
