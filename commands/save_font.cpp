@@ -38,17 +38,16 @@ FileDialogRequest saveDialogRequest(Platform& platform, const std::string& fileN
 void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles& textFiles,
                      const std::string& path, const OutputRange& range, int byteCount) {
     const MainWindowControls& w = editor.form1;
-    const int file = textFiles.freeFile();
-    textFiles.openReplacement(file, path);
+    ReplacementFile file(textFiles, path);
     const std::string prefix = outputLinePrefix(w.combo1.text);
     const ItemNotation notation = takeNumberNotation(w.combo2.text, files.numberPrefix);
     const int start = range.first * editor.font.bytesPerChar;
     for (const std::string& line : fontSourceLines(editor.fontImage.data() + start, byteCount,
                                                    itemsPerLine(editor.font.bytesPerChar), prefix,
                                                    notation, w.check1.checked)) {
-        textFiles.write(file, line, true);
+        file.writeLine(line);
     }
-    textFiles.close(file);
+    file.finish();
 }
 
 // The font counts as saved: no change marks, and the range back to its defaults.
@@ -116,7 +115,6 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
         if (!path) return;
         writeFontSource(editor, files, platform.files(), *path, range, byteCount);
     } catch (const std::exception& failure) {
-        platform.files().closeAll();
         platform.ask(failure.what(), Buttons::Ok, Icon::None);
         return;
     }

@@ -54,15 +54,17 @@ int differingCells(const GlyphColumns& a, const GlyphColumns& b, int width) {
     return countCells(a, b, width, [](std::uint32_t x, std::uint32_t y) { return x ^ y; });
 }
 
-// 3p - 2 for a share p of equal cells: +1 for each equal cell and -2 for each
-// differing one is cells - 3 x differing.
-float shareScore(int differing, int modelInk, int testInk, const CellFormat& format) {
-    const int cellPixels = format.width * format.height;
-    if (modelInk > 0 && (testInk == 0 || testInk == cellPixels)) return 0.0f;
-    const int matchSum = cellPixels - 3 * differing;
+// 3p - 2 for a share p of equal cells, 0 when negative: +1 for each equal
+// cell and -2 for each differing one is cells - 3 x differing.
+float differingScore(int differing, const CellFormat& format) {
+    const int matchSum = format.width * format.height - 3 * differing;
     const float score =
         static_cast<float>(static_cast<double>(matchSum) / format.height / format.width);
     return score < 0.0f ? 0.0f : score;
+}
+
+bool emptyOrFull(int ink, const CellFormat& format) {
+    return ink == 0 || ink == format.width * format.height;
 }
 
 // A glyph with its count of ink cells, counted once.
@@ -86,16 +88,19 @@ ModelGlyphs decodeModelGlyphs(const ModelBuffer& buffer, const CellFormat& forma
     return glyphs;
 }
 
+// The score falls as the differing cells grow, so the best variant is the one
+// with the fewest, among those not scored 0 for an empty or full test glyph.
 float bestVariantScore(const InkedGlyph& test, const ModelGlyphs& models, int referenceGlyph,
                        const CellFormat& format) {
-    float best = 0.0f;
+    const bool blankTest = emptyOrFull(test.ink, format);
+    int fewest = -1;
     for (int variant = 0; variant < kModelVariants; ++variant) {
         const InkedGlyph& model = models[referenceGlyph + kReferenceGlyphs * variant];
-        const float score = shareScore(differingCells(test.glyph, model.glyph, format.width),
-                                       model.ink, test.ink, format);
-        if (best < score) best = score;
+        if (blankTest && model.ink > 0) continue;
+        const int differing = differingCells(test.glyph, model.glyph, format.width);
+        if (fewest < 0 || differing < fewest) fewest = differing;
     }
-    return best;
+    return fewest < 0 ? 0.0f : differingScore(fewest, format);
 }
 
 // The test characters of the slots 0..19 as they lie in one scan.
@@ -196,8 +201,10 @@ float scoreGroup(float* s) {
 }
 
 float variantScore(const GlyphColumns& test, const GlyphColumns& model, const CellFormat& format) {
-    return shareScore(differingCells(test, model, format.width), inkCells(model, format.width),
-                      inkCells(test, format.width), format);
+    if (inkCells(model, format.width) > 0 && emptyOrFull(inkCells(test, format.width), format)) {
+        return 0.0f;
+    }
+    return differingScore(differingCells(test, model, format.width), format);
 }
 
 Recognition recognizeFont(const ParsedSource& source, const ModelSet& models) {

@@ -296,20 +296,10 @@ class DiskFillsUp : public TextFiles {
     explicit DiskFillsUp(int failingWrite) : left_(failingWrite) {}
 
     int freeFile() override { return disk.freeFile(); }
-    void openInput(int file, const std::string& path) override { disk.openInput(file, path); }
-    void openOutput(int file, const std::string& path) override {
-        path_ = path;
-        disk.openOutput(file, path);
-    }
     void openReplacement(int file, const std::string& path) override {
         path_ = path;
         disk.openReplacement(file, path);
     }
-    bool atEnd(int file) override { return disk.atEnd(file); }
-    BoundedLine readBoundedLine(int file, std::size_t keep) override {
-        return disk.readBoundedLine(file, keep);
-    }
-    std::string readField(int file) override { return disk.readField(file); }
     std::string readAll(const std::string& path) override { return disk.readAll(path); }
     void write(int file, const std::string& text, bool lineEnd) override {
         if (--left_ == 0) {
@@ -319,6 +309,7 @@ class DiskFillsUp : public TextFiles {
         disk.write(file, text, lineEnd);
     }
     void close(int file) override { disk.close(file); }
+    void discard(int file) override { disk.discard(file); }
     void closeAll() override { disk.closeAll(); }
     bool isOpen(int file) const override { return disk.isOpen(file); }
 
