@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fontfile/model_file.h"
+#include "commands/model_set.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_parser.h"
 #include "fontfile/source_writer.h"
@@ -37,23 +37,14 @@ std::string fullFontFile() {
     return path.string();
 }
 
-// The build places Model/ beside its programs, this one included.
-std::string modelFile(int model) {
-    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    return (folder / "Model" / ("t" + std::to_string(model) + ".mod")).string();
-}
-
 void recognitionOfAFull24x24File(benchmark::State& state) {
     DiskTextFiles files;
     const std::string path = fullFontFile();
-    std::array<std::string, kModelFormats> modelPaths;
-    for (int model = 0; model < kModelFormats; ++model) modelPaths[model] = modelFile(model);
-    const ReadText read = [&](const std::string& name) -> Outcome<std::string> {
-        return files.readAll(name);
-    };
+    // The build places Model/ beside its programs, this one included.
+    const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
     for (auto _ : state) {
         const ParseResult parsed = parseFontSource(files.readAll(path), path);
-        const Outcome<ModelSet> models = loadModelSet(modelPaths, read);
+        const Outcome<ModelSet> models = loadProgramModels(folder, files);
         if (!std::holds_alternative<ParsedSource>(parsed) ||
             !std::holds_alternative<ModelSet>(models)) {
             state.SkipWithError("the file or a model file failed");

@@ -1,10 +1,10 @@
 #include "commands/import_font.h"
 
-#include <exception>
 #include <optional>
 #include <variant>
 
 #include "commands/import_questions.h"
+#include "commands/model_set.h"
 #include "editor/cell_look.h"
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
@@ -112,10 +112,6 @@ void loadImportedBytes(EditorState& editor, const ParsedSource& source, LoadKind
 
 namespace {
 
-std::string modelFilePath(Platform& platform, int modelNumber) {
-    return joinPath(platform.programFolder(), "Model/t" + std::to_string(modelNumber) + ".mod");
-}
-
 // The file's data bytes and what they were recognised as; a syntax error or a
 // failure is told to the user and ends the import.
 struct RecognisedFile {
@@ -124,35 +120,55 @@ struct RecognisedFile {
 };
 
 std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& platform) {
-    TextFiles& files = platform.files();
-    const ReadText read = [&](const std::string& name) -> Outcome<std::string> {
-        try {
-            return files.readAll(name);
-        } catch (const FileFailure& failure) {
-            return FormatFailure{failure.what()};
-        }
-    };
     auto fail = [&](const std::string& message) {
         platform.ask(message, Buttons::Ok, Icon::None);
         platform.setMainPointer(Pointer::Normal);
         return std::nullopt;
     };
-    Outcome<std::string> text = read(path);
+    const Outcome<std::string> text = textReader(platform.files())(path);
     if (const auto* failure = std::get_if<FormatFailure>(&text)) return fail(failure->description);
     const ParseResult parsed = parseFontSource(std::get<std::string>(text), path);
     if (std::holds_alternative<SourceSyntaxError>(parsed)) return fail(kSyntaxErrorMessage);
     if (const auto* failure = std::get_if<FormatFailure>(&parsed))
         return fail(failure->description);
-    std::array<std::string, kModelFormats> modelPaths;
-    for (int model = 0; model < kModelFormats; ++model) {
-        modelPaths[model] = modelFilePath(platform, model);
-    }
-    const Outcome<ModelSet> models = loadModelSet(modelPaths, read);
+    const Outcome<ModelSet> models = loadProgramModels(platform.programFolder(), platform.files());
     if (const auto* failure = std::get_if<FormatFailure>(&models))
         return fail(failure->description);
     RecognisedFile file{std::get<ParsedSource>(parsed), {}};
-    file.recognition = recognizeFont(file.source, std::get<ModelSet>(models));
+    Recognition& found = file.recognition;
+    found = recognizeFont(file.source, std::get<ModelSet>(models));
+    // More than the 64 letters' bytes: the file is a full font after all.
+    if (found.verdict == IncompleteCyrillic &&
+        file.source.lastDataIndex() > 64 * found.format.bytesPerChar) {
+        found.verdict = FullSet;
+    }
     return file;
+}
+
+// The loaded font in the editor, its first character selected.
+void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
+                    Platform& platform, const ParsedSource& source, LoadKind kind) {
+    FontParameters& font = editor.font;
+    font.scanMode = font.chosenScan;
+    // The dialog keeps the loaded font's scan and polarity for its next showing.
+    FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
+    dialog.chooseScanOption(font.scanMode);
+    dialog.toggleNegativeChoice(!font.positiveFont);
+    setNegativeFontBox(editor, !font.positiveFont);
+    font.bytesPerChar = bytesPerCharOf(font.cellWidth, font.cellHeight);
+    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
+
+    for (Control& cell : editor.form1.text1) {
+        setNormalLook(editor, cell);
+        cell.locked = true;
+    }
+    editor.charOffset = 0;
+    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
+    loadImportedBytes(editor, source, kind);
+
+    showControlsForFont(editor);
+    markDrawnBlankCells(editor);
+    selectFirstCharacter(editor);
 }
 
 }  // namespace
@@ -185,29 +201,8 @@ void importFont(EditorState& editor, FontFileState& files,
         giveUp(editor, files, before);
         return;
     }
-    const LoadKind kind = loadKindOf(files.importState, file->recognition.verdict);
-
-    FontParameters& font = editor.font;
-    font.scanMode = font.chosenScan;
-    // The dialog keeps the loaded font's scan and polarity for its next showing.
-    FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
-    dialog.chooseScanOption(font.scanMode);
-    dialog.toggleNegativeChoice(!font.positiveFont);
-    setNegativeFontBox(editor, !font.positiveFont);
-    font.bytesPerChar = bytesPerCharOf(font.cellWidth, font.cellHeight);
-    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
-
-    for (Control& cell : editor.form1.text1) {
-        setNormalLook(editor, cell);
-        cell.locked = true;
-    }
-    editor.charOffset = 0;
-    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
-    loadImportedBytes(editor, file->source, kind);
-
-    showControlsForFont(editor);
-    markDrawnBlankCells(editor);
-    selectFirstCharacter(editor);
+    showLoadedFont(editor, form2, platform, file->source,
+                   loadKindOf(files.importState, file->recognition.verdict));
 }
 
 }  // namespace tsl

@@ -220,10 +220,6 @@ Recognition recognizeFont(const ParsedSource& source, const ModelSet& models) {
     recognition.format = *cellFormatByNumber(winner.modelNumber);
     recognition.scan = winner.hypothesis / 2;
     recognition.positive = winner.hypothesis % 2 == 0;
-    if (recognition.verdict == IncompleteCyrillic &&
-        source.lastDataIndex() > 64 * recognition.format.bytesPerChar) {
-        recognition.verdict = FullSet;
-    }
     return recognition;
 }
 

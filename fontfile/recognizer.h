@@ -97,8 +97,7 @@ CharsetFlags charsetFlags(const ScoreTable& scores, const RecognitionWinner& win
 CharsetVerdict charsetVerdictOf(const CharsetFlags& flags);
 
 // Scores every hypothesis of every cell format against the model set and
-// takes the best. A file of the 64 letters only that holds more bytes than
-// those is a full font after all.
+// takes the best.
 Recognition recognizeFont(const ParsedSource& source, const ModelSet& models);
 
 }  // namespace tsl

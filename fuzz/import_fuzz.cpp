@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "commands/import_font.h"
+#include "commands/model_set.h"
 #include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
 #include "fontfile/model_file.h"

@@ -16,6 +16,7 @@
 #include "editor/main_window.h"
 #include "editor/pixel_editing.h"
 #include "fontfile/recognition_report.h"
+#include "fontfile/source_writer.h"
 #include "support/child_process.h"
 #include "support/editor_fixture.h"
 #include "support/font_files.h"
@@ -135,6 +136,26 @@ TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical2);
     EXPECT_TRUE(std::equal(expected.begin() + 160 * 32, expected.begin() + 224 * 32,
                            f.editor.fontImage.begin() + 160 * 32));
+}
+
+// Its first four characters drawn as А..Г, but more bytes than the 64 letters
+// hold: the file is loaded as a full font, from character 0.
+TEST(ImportFont, CyrillicAtStartWithMoreThanTheLettersIsAFullFont) {
+    ImportFixture f;
+    const CellFormat cell = *cellFormatByText("16 x 16");
+    const FontImage drawn = modelDrawnFont(kModelFolder, cell, Vertical1);
+    FontImage shifted{};
+    std::copy(drawn.begin() + 160 * 32, drawn.begin() + 224 * 32, shifted.begin());
+    shifted[64 * 32] = 0x01;  // a 65th character
+    const std::string path = f.scratch.file("letters.fnt");
+    writeFile(path, fontSourceText(shifted.data(), 65 * 32, itemsPerLine(32), "Data ",
+                                   {"&h", false}, false));
+    f.platform.answer(AnswerYes);
+    f.importFile(path);
+    ASSERT_EQ(f.platform.asked.size(), 1u);
+    EXPECT_NE(f.lastAsked().text.find(kLoadQuestion), std::string::npos) << f.lastAsked().text;
+    EXPECT_EQ(f.files.importState, ImportReplace);
+    EXPECT_TRUE(std::equal(shifted.begin(), shifted.begin() + 65 * 32, f.editor.fontImage.begin()));
 }
 
 TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {

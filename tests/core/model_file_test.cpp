@@ -8,6 +8,7 @@
 #include <random>
 #include <variant>
 
+#include "commands/model_set.h"
 #include "platform/text_files.h"
 #include "support/child_process.h"
 #include "support/recognition_support.h"
@@ -34,15 +35,7 @@ struct ModelFiles : ::testing::Test {
         model(number, full);
     }
     static int neededNumbers(int number) { return 64 * cellFormatByNumber(number)->bytesPerChar; }
-    ReadText reader() {
-        return [this](const std::string& path) -> Outcome<std::string> {
-            try {
-                return disk.readAll(path);
-            } catch (const FileFailure& failure) {
-                return FormatFailure{failure.what()};
-            }
-        };
-    }
+    ReadText reader() { return textReader(disk); }
     std::array<std::string, kModelFormats> paths() const {
         std::array<std::string, kModelFormats> all;
         for (int n = 0; n < kModelFormats; ++n) all[n] = modelFileUnder(programDir, n);

@@ -242,11 +242,6 @@ TEST_F(Recognise, CyrillicOnlyAndCyrillicAtStart) {
     EXPECT_EQ(found.verdict, IncompleteCyrillic);
     expectFlags(false, false, false, false, true);
 
-    // More bytes than the 64 letters hold: a full font after all.
-    letters.resize(65 * 32);
-    recognizeFont(letters, 32, true);
-    EXPECT_EQ(found.verdict, FullSet);
-    expectFlags(false, false, false, false, true);
 }
 
 TEST_F(Recognise, CharacterSlotsAreLeftSortedDescending) {

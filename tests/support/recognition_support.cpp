@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "commands/model_set.h"
 #include "editor/font_image.h"
 #include "fontfile/source_parser.h"
 #include "platform/text_files.h"
@@ -73,18 +74,8 @@ void writeFile(const std::string& path, const std::string& content) {
 }
 
 ModelSet modelSetUnder(const std::string& folder) {
-    std::array<std::string, kModelFormats> paths;
-    for (int model = 0; model < kModelFormats; ++model)
-        paths[model] = modelFileUnder(folder, model);
     DiskTextFiles disk;
-    const Outcome<ModelSet> models =
-        loadModelSet(paths, [&](const std::string& path) -> Outcome<std::string> {
-            try {
-                return disk.readAll(path);
-            } catch (const FileFailure& failure) {
-                return FormatFailure{failure.what()};
-            }
-        });
+    const Outcome<ModelSet> models = loadProgramModels(folder, disk);
     if (const auto* failure = std::get_if<FormatFailure>(&models)) {
         throw std::runtime_error(failure->description);
     }
