@@ -92,7 +92,6 @@ bool endsField(char c) {
 struct FieldHead {
     std::string_view text;
     bool cut = false;
-    int plainNumber = -1;  // the value of a field of one to three digits alone
 };
 
 // Past the comma or line end at `position`, if any.
@@ -104,20 +103,27 @@ void skipFieldEnd(std::string_view text, std::size_t& position) {
     ++position;
 }
 
-// The shipped files hold plain numbers, read here in one pass; nothing for
-// any other field.
-std::optional<FieldHead> plainField(std::string_view text, std::size_t& position) {
-    std::size_t end = position;
-    int value = 0;
-    while (end < text.size() && end - position < 3 && isDigit(text[end])) {
-        value = value * 10 + (text[end] - '0');
-        ++end;
-    }
-    if (end == position || (end < text.size() && !endsField(text[end]))) return std::nullopt;
-    const FieldHead head{text.substr(position, end - position), false, value};
-    position = end;
-    skipFieldEnd(text, position);
-    return head;
+// The shipped files hold plain numbers of one to three digits, each followed by
+// a comma or a line end: those are read here without a branch on their length,
+// which varies too much to be foreseen, into `field` and `value`; false for any
+// other field, and near the end of the text, where the general reading serves.
+bool readPlainNumber(std::string_view text, std::size_t& position, std::string_view& field,
+                     int& value) {
+    if (text.size() - position < 5) return false;
+    const char* p = text.data() + position;
+    const int d0 = isDigit(p[0]);
+    const int d1 = d0 & isDigit(p[1]);
+    const int d2 = d1 & isDigit(p[2]);
+    const std::size_t length = static_cast<std::size_t>(d0 + d1 + d2);
+    if (length == 0 || !endsField(p[length])) return false;
+    const int one = p[0] - '0';
+    const int two = one * 10 + (p[1] - '0');
+    const int three = two * 10 + (p[2] - '0');
+    value = length == 3 ? three : length == 2 ? two : one;
+    field = {p, length};
+    const bool crLf = p[length] == '\r' && p[length + 1] == '\n';
+    position += length + 1 + (crLf ? 1 : 0);
+    return true;
 }
 
 // The next field from `position`, at most kModelFieldLimit characters of it
@@ -143,22 +149,28 @@ std::optional<FormatFailure> readModelInto(ModelBuffer& modelBuffer, std::string
     std::size_t position = 0;
     std::size_t stored = 0;
     while (position < text.size()) {
-        const std::optional<FieldHead> plain = plainField(text, position);
-        const FieldHead head = plain ? *plain : nextField(text, position);
-        if (head.cut) {
-            return damaged(path, "поле «" + shownField(head.text) + "…» длиннее " +
-                                     std::to_string(kModelFieldLimit) + " знаков");
+        std::string_view field;
+        int plain = 0;
+        std::optional<long long> number;
+        if (readPlainNumber(text, position, field, plain)) {
+            number = plain;
+        } else {
+            const FieldHead head = nextField(text, position);
+            if (head.cut) {
+                return damaged(path, "поле «" + shownField(head.text) + "…» длиннее " +
+                                         std::to_string(kModelFieldLimit) + " знаков");
+            }
+            field = head.text;
+            number = modelFieldNumber(field);
         }
-        const std::optional<long long> number =
-            head.plainNumber >= 0 ? head.plainNumber : modelFieldNumber(head.text);
         if (!number) continue;
         if (stored == modelBuffer.size()) {
             return FormatFailure{"Файл модели " + quoted(path) + " содержит больше " +
                                  std::to_string(modelBuffer.size()) + " чисел."};
         }
         if (*number < 0 || *number > 255) {
-            return FormatFailure{"Файл модели " + quoted(path) + ": число " +
-                                 shownField(head.text) + " вне диапазона 0..255."};
+            return FormatFailure{"Файл модели " + quoted(path) + ": число " + shownField(field) +
+                                 " вне диапазона 0..255."};
         }
         modelBuffer[stored++] = static_cast<std::uint8_t>(*number);
     }
