@@ -1,14 +1,14 @@
 #include "app/program.h"
 
+#include "commands/import_font.h"
+#include "commands/output_range.h"
+#include "commands/save_font.h"
 #include "editor/character_table.h"
 #include "editor/erase_and_rollback.h"
 #include "editor/font_commands.h"
 #include "editor/glyph_shift.h"
 #include "editor/pixel_editing.h"
 #include "editor/scan_conversion.h"
-#include "fontfile/import_font.h"
-#include "fontfile/output_range.h"
-#include "fontfile/save_font.h"
 
 namespace tsl {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "commands/font_file_state.h"
 #include "editor/editor_state.h"
 #include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
-#include "fontfile/fontfile_state.h"
 #include "platform/platform.h"
 
 namespace tsl {

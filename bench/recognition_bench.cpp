@@ -6,34 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editor/editor_state.h"
-#include "fontfile/fontfile_state.h"
+#include "commands/model_set.h"
 #include "fontfile/recognizer.h"
+#include "fontfile/source_parser.h"
 #include "fontfile/source_writer.h"
-#include "platform/platform.h"
+#include "platform/text_files.h"
 
 namespace tsl {
 namespace {
-
-// Only the files and the program folder are asked for during a recognition.
-class BenchPlatform : public Platform {
-  public:
-    int messageBox(const MessageBoxRequest&) override { return AnswerOk; }
-    std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    void showModal(ModalDialog&) override {}
-    void setMainPointer(Pointer) override {}
-    // The build places Model/ beside its programs, this one included.
-    std::string programFolder() override {
-        return std::filesystem::canonical("/proc/self/exe").parent_path().string();
-    }
-    std::string currentFolder() override { return "."; }
-    std::optional<Picture> loadBitmap(const std::string&) override { return {}; }
-    TextFiles& files() override { return files_; }
-
-  private:
-    DiskTextFiles files_;
-};
 
 // A 24 x 24 font of 224 characters, each a frame with a diagonal, in
 // Horizontal2, negative: the last hypothesis scored.
@@ -58,15 +38,23 @@ std::string fullFontFile() {
 }
 
 void recognitionOfAFull24x24File(benchmark::State& state) {
-    BenchPlatform platform;
-    EditorState editor;
-    FontFileState files;
-    files.importPathCopy = fullFontFile();
+    DiskTextFiles files;
+    const std::string path = fullFontFile();
+    // The build places Model/ beside its programs, this one included.
+    const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
     for (auto _ : state) {
-        recognizeFontParameters(editor, files, platform);
-        benchmark::DoNotOptimize(files.scoreTable[kBestSlot][7][5]);
+        const ParseResult parsed = parseFontSource(files.readAll(path), path);
+        const Outcome<ModelSet> models = loadProgramModels(folder, files);
+        if (!std::holds_alternative<ParsedSource>(parsed) ||
+            !std::holds_alternative<ModelSet>(models)) {
+            state.SkipWithError("the file or a model file failed");
+            break;
+        }
+        const Recognition recognition =
+            recognizeFont(std::get<ParsedSource>(parsed), std::get<ModelSet>(models));
+        benchmark::DoNotOptimize(recognition);
     }
-    std::filesystem::remove(files.importPathCopy);
+    std::filesystem::remove(path);
 }
 BENCHMARK(recognitionOfAFull24x24File)->Unit(benchmark::kMillisecond);
 

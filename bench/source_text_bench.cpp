@@ -6,7 +6,7 @@
 
 #include "fontfile/source_parser.h"
 #include "fontfile/source_writer.h"
-#include "support/silent_platform.h"
+#include "platform/text_files.h"
 
 namespace tsl {
 namespace {
@@ -35,23 +35,17 @@ void writeFullFont(benchmark::State& state, ItemNotation notation) {
 BENCHMARK_CAPTURE(writeFullFont, prefix "&h", ItemNotation{"&h", false});
 BENCHMARK_CAPTURE(writeFullFont, suffix "NNh", ItemNotation{"", true});
 
-// From opening the file to the last byte stored, as the recogniser parses.
+// From opening the file to the last byte stored, as the import parses.
 void parseFullFont(benchmark::State& state, ItemNotation notation) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("tessaline_bench_" + std::to_string(::getpid()) + ".fnt");
     std::ofstream(path, std::ios::binary) << fullFontText(notation);
-    SilentPlatform platform;
-    FontImage importBytes{};
-    FontImage fontImage{};
-    int lastDataIndex = 0;
+    DiskTextFiles files;
     for (auto _ : state) {
-        const int file = platform.disk.freeFile();
-        platform.disk.openInput(file, path.string());
-        std::uint8_t abortFlag = 0;
-        int count = 0;
-        parseDataLines(abortFlag, path.string(), count, file, true, kAutoMode,
-                       {importBytes, fontImage, lastDataIndex}, platform);
-        if (count != kBytes) state.SkipWithError("the parse stopped early");
+        const ParseResult result = parseFontSource(files.readAll(path.string()), path.string());
+        const auto* source = std::get_if<ParsedSource>(&result);
+        if (source == nullptr || source->count != kBytes) state.SkipWithError("the parse failed");
+        benchmark::DoNotOptimize(result);
     }
     std::filesystem::remove(path);
     state.SetBytesProcessed(state.iterations() * kBytes);

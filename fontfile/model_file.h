@@ -2,15 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "fontfile/fontfile_state.h"
-#include "platform/platform.h"
+#include "fontfile/format_failure.h"
 
 namespace tsl {
 
+inline constexpr int kModelBufferSize = 4681;
 using ModelBuffer = std::array<std::uint8_t, kModelBufferSize>;
 
 inline constexpr int kModelFormats = 6;
@@ -19,20 +20,25 @@ inline constexpr int kModelVariants = 4;
 // A number has at most a few characters; a longer field is refused unread.
 inline constexpr std::size_t kModelFieldLimit = 16;
 
-// The model file of cell format `modelNumber` (0..5), under the program's folder.
-std::string modelFilePath(Platform& platform, int modelNumber);
+// The reference drawings of the six cell formats, by model number.
+using ModelSet = std::array<ModelBuffer, kModelFormats>;
 
 // A model file field as a number: decimal (60, -1) or hexadecimal after "&H"
 // (&H3C); nothing for any other field ("", "empty", words), which the loader
 // skips. The value is not range-checked here.
 std::optional<long long> modelFieldNumber(std::string_view field);
 
-// Clears the buffer and fills it from byte 0 with the numbers of the model file,
-// read under `file`, then closes every open file. A missing file or folder, one
-// that is not a regular file, a read error, a field longer than kModelFieldLimit,
-// a 4682nd number, a number outside 0..255 and fewer numbers than the format's
-// 64 glyphs need throw FileFailure naming the file; the bytes stored before it
-// stay and the file stays open, for the import's failure handling to close.
-void loadModelFile(int modelNumber, int file, ModelBuffer& modelBuffer, Platform& platform);
+// The numbers of a model file from byte 0, the rest 0. Fields end at a comma,
+// a CR, an LF or CR LF, blanks and tabs around them removed. A field longer than
+// kModelFieldLimit, a 4682nd number, a number outside 0..255 and fewer numbers
+// than the format's 64 glyphs need are failures naming `path`.
+Outcome<ModelBuffer> parseModelFile(std::string_view text, int modelNumber, std::string_view path);
+
+// The text of a file, or why it could not be read.
+using ReadText = std::function<Outcome<std::string>(const std::string& path)>;
+
+// Reads and checks the six model files in order; the first failure ends it.
+Outcome<ModelSet> loadModelSet(const std::array<std::string, kModelFormats>& paths,
+                               const ReadText& read);
 
 }  // namespace tsl

@@ -2,16 +2,18 @@
 
 #include <array>
 
-#include "editor/editor_state.h"
-#include "fontfile/fontfile_state.h"
-#include "platform/platform.h"
+#include "editor/font_image.h"
+#include "fontfile/glyph_decoders.h"
+#include "fontfile/model_file.h"
+#include "fontfile/source_parser.h"
 
 namespace tsl {
 
-// Slots of scoreTable (first index): 0..19 one test character each, 20..24 the
-// group scores, 25 the hypothesis's best group score.
+// Slots of a score table (first index): 0..19 one test character each, 20..24
+// the group scores, 25 the hypothesis's best group score.
 inline constexpr int kGroupSlot = 20;
 inline constexpr int kBestSlot = 25;
+inline constexpr int kHypotheses = 8;
 
 // The single-precision constants of the scoring, exact bit patterns 3F59999A,
 // 3F333333 and 3E3851EC.
@@ -21,10 +23,21 @@ inline constexpr float kGroupThreshold = 0.18f;
 
 enum TestGroup : int { Signs, Digits, Latin, CyrillicInPlace, CyrillicAtStart };
 
+enum CharsetVerdict : int {
+    NotRecognised = 0,
+    FullSet = 1,
+    CyrillicOnly = 2,
+    IncompleteCyrillic = 3,
+};
+
 // Hypothesis number: 2 x scan, + 1 for a negative font.
 inline int hypothesisNumber(int scan, bool positive) {
     return 2 * scan + (positive ? 0 : 1);
 }
+
+// Scores by slot, hypothesis number and model number.
+using ScoreTable =
+    std::array<std::array<std::array<float, kModelFormats>, kHypotheses>, kBestSlot + 1>;
 
 // The file character and the reference glyph that score into a slot 0..19.
 struct SlotPair {
@@ -39,20 +52,10 @@ SlotPair slotPair(int slot);
 // sort to 1, 0.75, 0.75, 0.25 and give 0.5625.
 float scoreGroup(float* scores);
 
-// Score of a test grid against a model grid: 3p - 2 for a share p of equal
+// Score of a test glyph against a model glyph: 3p - 2 for a share p of equal
 // cells, 0 when negative, and 0 for an empty or full test glyph against a model
 // with ink.
-float variantScore(const GlyphGrid& testGrid, const GlyphGrid& modelGrid, int cellWidth,
-                   int cellHeight);
-
-// The best of the four variants of reference glyph `referenceGlyph` against file
-// character `testCharacter`, under the hypothesis the editor's parameters hold.
-float scoreReferenceGlyph(EditorState& editor, FontFileState& files, int testCharacter,
-                          int referenceGlyph);
-
-// Scores the hypothesis of editor.font.chosenScan and positiveFont in format
-// `modelNumber` into scoreTable, setting the cell parameters to the format's.
-void scoreHypothesis(EditorState& editor, FontFileState& files, int modelNumber);
+float variantScore(const GlyphColumns& test, const GlyphColumns& model, const CellFormat& format);
 
 struct RecognitionWinner {
     int modelNumber = 0;
@@ -63,18 +66,38 @@ struct RecognitionWinner {
 // The first hypothesis with the highest best group score, by model number and
 // then hypothesis number (not in scoring order: Vertical1 negative comes before
 // Vertical2 positive).
-RecognitionWinner chooseWinner(const FontFileState& files);
+RecognitionWinner chooseWinner(const ScoreTable& scores);
 
-// Sets groupThreshold and each flag to whether the winner's group score is
-// strictly above it.
-void setRecognitionFlags(FontFileState& files, const RecognitionWinner& winner);
+// Which groups of characters the winner's group scores are strictly above the
+// threshold for.
+struct CharsetFlags {
+    bool signs = false;
+    bool digits = false;
+    bool latin = false;
+    bool cyrillicInPlace = false;
+    bool cyrillicAtStart = false;
+};
+
+// What a file was found to hold: its cell format, byte scan and polarity are
+// meaningful only when it is recognised.
+struct Recognition {
+    CellFormat format = kCellFormats[0];
+    int scan = Vertical1;
+    bool positive = true;
+    CharsetFlags flags;
+    CharsetVerdict verdict = NotRecognised;
+    ScoreTable scores{};
+    bool recognised() const { return verdict != NotRecognised; }
+};
+
+// The winner's group scores against the threshold.
+CharsetFlags charsetFlags(const ScoreTable& scores, const RecognitionWinner& winner);
 
 // The verdict from the flags; Cyrillic at start overrides everything.
-int charsetVerdictOf(const FontFileState& files);
+CharsetVerdict charsetVerdictOf(const CharsetFlags& flags);
 
-// Parses the file files.importPathCopy into importBytes and finds its cell
-// format, byte scan, polarity and character sets against the six model files.
-// Failures of the file or a model file propagate as FileFailure.
-void recognizeFontParameters(EditorState& editor, FontFileState& files, Platform& platform);
+// Scores every hypothesis of every cell format against the model set and
+// takes the best.
+Recognition recognizeFont(const ParsedSource& source, const ModelSet& models);
 
 }  // namespace tsl

@@ -1,25 +1,38 @@
 #include "fontfile/source_parser.h"
 
+#include <bit>
+#include <cstring>
+#include <string>
+
 namespace tsl {
 
 namespace {
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+constexpr std::int8_t kNoDigit = -1;
+
+// Hexadecimal digit values by character; kNoDigit for any other character.
+struct HexDigits {
+    std::array<std::int8_t, 256> value{};
+    constexpr HexDigits() {
+        for (auto& v : value) v = kNoDigit;
+        for (int c = '0'; c <= '9'; ++c) value[c] = static_cast<std::int8_t>(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c) value[c] = static_cast<std::int8_t>(c - 'a' + 10);
+        for (int c = 'A'; c <= 'F'; ++c) value[c] = static_cast<std::int8_t>(c - 'A' + 10);
+    }
+};
+constexpr HexDigits kHexDigits;
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return c - 'A' + 10;
+    return kHexDigits.value[static_cast<unsigned char>(c)];
 }
 
 // A blank is the space alone: a tab is part of the item and makes it wrong.
 std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && text[first] == ' ') ++first;
+    while (last > first && text[last - 1] == ' ') --last;
+    return text.substr(first, last - first);
 }
 
 bool isCommentChar(char c) {
@@ -27,22 +40,101 @@ bool isCommentChar(char c) {
 }
 
 ParsedItem fromDigits(char high, char low) {
-    if (!isHexDigit(high) || !isHexDigit(low)) return {ItemKind::NotHex};
-    return {ItemKind::Byte, static_cast<std::uint8_t>(hexValue(high) * 16 + hexValue(low))};
+    const int h = hexValue(high);
+    const int l = hexValue(low);
+    if (h == kNoDigit || l == kNoDigit) return {ItemKind::NotHex};
+    return {ItemKind::Byte, static_cast<std::uint8_t>(h * 16 + l)};
 }
 
 bool endsWithH(std::string_view item) {
     return item.back() == 'h' || item.back() == 'H';
 }
 
-bool skippedWhole(std::string_view head, std::size_t length) {
-    if (length == 0 || (length == 1 && head == " ")) return true;
-    return length > 0 && isCommentChar(head[0]);
+bool skippedWhole(std::string_view line) {
+    return line.empty() || line == " " || isCommentChar(line[0]);
 }
 
-}  // namespace
+bool splitsLine(char c) {
+    return c == ',' || isCommentChar(c);
+}
 
-ParsedItem parseItem(std::string_view item) {
+// The bytes of `word` equal to `c` have their high bit set; only the lowest
+// such byte is certain, as a borrow may mark the bytes above a match.
+constexpr std::uint64_t bytesEqual(std::uint64_t word, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return (x - kOnes) & ~x & (kOnes << 7);
+}
+
+static_assert(std::endian::native == std::endian::little, "words are read low byte first");
+
+// The first comma or comment character from `c` on, or `end`: eight
+// characters at a time, as a data line is mostly items.
+inline const char* nextSplit(const char* c, const char* end) {
+    for (; end - c >= 8; c += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, c, 8);
+        const std::uint64_t found = bytesEqual(word, ',') | bytesEqual(word, '\'') |
+                                    bytesEqual(word, ';') | bytesEqual(word, '/');
+        if (found != 0) return c + std::countr_zero(found) / 8;
+    }
+    while (c < end && !splitsLine(*c)) ++c;
+    return c;
+}
+
+// Calls `visit` with each item of a data line, blanks removed, until it returns
+// false; false then. A comment ends the line's data, and what stands between
+// the last comma and it is not read, as it never was; nor is the empty item
+// after a final comma. Every item before them is visited as its comma is met,
+// so a line is read in one pass.
+template <class Visit>
+bool forEachItem(std::string_view line, Visit&& visit) {
+    std::string_view rest = line;
+    if (rest.substr(0, 4) == "Data") {
+        rest = trimBlanks(rest.substr(4));
+    } else if (rest.substr(0, 3) == ".db") {
+        rest = trimBlanks(rest.substr(3));
+    }
+    const char* start = rest.data();
+    const char* const end = start + rest.size();
+    for (const char* c = nextSplit(start, end); c < end; c = nextSplit(start, end)) {
+        if (*c != ',') return true;
+        if (!visit(trimBlanks({start, static_cast<std::size_t>(c - start)}))) return false;
+        start = c + 1;
+    }
+    if (!rest.empty() && rest.back() == ',') return true;
+    return visit(trimBlanks({start, static_cast<std::size_t>(end - start)}));
+}
+
+// The lines of a text; a line ends at CR LF or at a lone CR.
+class SourceLines {
+  public:
+    explicit SourceLines(std::string_view text) : text_(text) {}
+    bool atEnd() const { return position_ >= text_.size(); }
+    std::string_view next() {
+        const std::size_t end = text_.find('\r', position_);
+        const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+        const std::string_view line = text_.substr(position_, stop - position_);
+        position_ = stop + 1;
+        if (position_ < text_.size() && text_[position_] == '\n') ++position_;
+        return line;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+std::string quoted(std::string_view name) {
+    return "«" + std::string(name) + "»";
+}
+
+bool closesBlock(std::string_view line) {
+    return line.size() >= 2 && line.substr(line.size() - 2) == "*/";
+}
+
+// The forms in order; inlined into the reading of a whole file.
+inline ParsedItem itemOf(std::string_view item) {
     const std::size_t n = item.size();
     if (n == 3 && (item[0] == '$' || item[0] == '#')) return fromDigits(item[1], item[2]);
     if (n == 4 && item[0] == '&' && (item[1] == 'h' || item[1] == 'H')) {
@@ -54,98 +146,68 @@ ParsedItem parseItem(std::string_view item) {
     return {ItemKind::SyntaxError};
 }
 
-std::vector<std::string_view> lineItems(std::string_view line) {
-    if (skippedWhole(line, line.size())) return {};
-    std::string_view rest = line;
-    if (rest.substr(0, 4) == "Data") {
-        rest = trimBlanks(rest.substr(4));
-    } else if (rest.substr(0, 3) == ".db") {
-        rest = trimBlanks(rest.substr(3));
-    }
-    // A comment ends the line's data; what stands between the last comma and it
-    // is not read, as it never was.
-    bool commented = false;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (isCommentChar(rest[i])) {
-            rest = rest.substr(0, i);
-            commented = true;
-            break;
-        }
-    }
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = rest.find(',', start);
-        if (comma == std::string_view::npos) {
-            pieces.push_back(rest.substr(start));
-            break;
-        }
-        pieces.push_back(rest.substr(start, comma - start));
-        start = comma + 1;
-    }
-    const bool trailingComma = !rest.empty() && rest.back() == ',';
-    if (commented || (trailingComma && pieces.size() > 1)) pieces.pop_back();
-    for (std::string_view& piece : pieces) piece = trimBlanks(piece);
-    return pieces;
-}
-
-namespace {
-
-// Reads the lines of a block comment, from its opening line on, until one ends
-// in "*/". Past the end of the file the read itself fails.
-void skipBlock(TextFiles& files, int file, const BoundedLine& opening) {
-    BoundedLine line = opening;
-    for (;;) {
-        if (line.length >= 2 && line.lastTwo == "*/") return;
-        line = files.readBoundedLine(file, 2);
-    }
-}
-
 }  // namespace
 
-void parseDataLines(std::uint8_t& abortFlag, const std::string& path, int& count, int file,
-                    bool positive, const std::string& mode, ParseBuffers buffers,
-                    Platform& platform) {
-    TextFiles& files = platform.files();
-    FontImage& target = mode == kAutoMode ? buffers.importBytes : buffers.fontImage;
-    count = 0;
-    while (!files.atEnd(file)) {
-        BoundedLine line = files.readLineHead(file, kLongestLine);
-        const bool opensBlock = line.text.substr(0, 2) == "/*";
-        const bool skipped = opensBlock || skippedWhole(line.text, line.length);
-        // Only a skipped line is read through: a block needs its last two
-        // characters, while an overlong data line fails before its end is read.
-        if (skipped) files.finishLine(file, line);
-        if (opensBlock) {
-            skipBlock(files, file, line);
+ParsedItem parseItem(std::string_view item) {
+    return itemOf(item);
+}
+
+std::vector<std::string_view> lineItems(std::string_view line) {
+    std::vector<std::string_view> items;
+    if (skippedWhole(line)) return items;
+    forEachItem(line, [&](std::string_view item) {
+        items.push_back(item);
+        return true;
+    });
+    return items;
+}
+
+ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
+    ParseResult result{std::in_place_type<ParsedSource>};
+    ParsedSource& source = std::get<ParsedSource>(result);
+    // Every return is of `result`, which is then built in place of the caller's.
+    // The count is kept apart from the bytes, which a store through would make
+    // it reread.
+    int count = 0;
+    SourceLines lines(text);
+    while (!lines.atEnd()) {
+        std::string_view line = lines.next();
+        if (line.substr(0, 2) == "/*") {
+            // The opening line itself may close the block.
+            while (!closesBlock(line)) {
+                if (lines.atEnd()) {
+                    result = FormatFailure{"Ошибка чтения файла " + quoted(fileName) +
+                                           ": попытка чтения за концом файла."};
+                    return result;
+                }
+                line = lines.next();
+            }
             continue;
         }
-        if (skipped) continue;
-        if (line.cut || line.length > kLongestLine) {
-            throw FileFailure("Строка файла «" + path + "» длиннее " +
-                              std::to_string(kLongestLine) + " символов.");
+        if (skippedWhole(line)) continue;
+        if (line.size() > kLongestLine) {
+            result = FormatFailure{"Строка файла " + quoted(fileName) + " длиннее " +
+                                   std::to_string(kLongestLine) + " символов."};
+            return result;
         }
-        for (std::string_view item : lineItems(line.text)) {
-            const ParsedItem parsed = parseItem(item);
+        bool syntaxError = false;
+        const bool more = forEachItem(line, [&](std::string_view item) {
+            const ParsedItem parsed = itemOf(item);
             if (parsed.kind == ItemKind::SyntaxError) {
-                platform.ask(kSyntaxErrorMessage, Buttons::Ok, Icon::None);
-                files.closeAll();
-                abortFlag = 1;
-                return;
+                syntaxError = true;
+                return false;
             }
-            if (parsed.kind == ItemKind::Byte) {
-                target[count] = positive ? parsed.value : static_cast<std::uint8_t>(~parsed.value);
-                ++count;
-            }
-            if (count > kParseLimit - 1) {
-                buffers.lastDataIndex = count - 1;
-                files.closeAll();
-                return;
-            }
+            if (parsed.kind == ItemKind::Byte) source.bytes[count++] = parsed.value;
+            return count < kParseLimit;
+        });
+        if (syntaxError) {
+            result = SourceSyntaxError{};
+            return result;
         }
+        if (!more) break;
     }
-    buffers.lastDataIndex = count - 1;
-    files.closeAll();
+    source.count = count;
+    return result;
 }
 
 }  // namespace tsl

@@ -1,24 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "editor/font_image.h"
-#include "platform/platform.h"
+#include "fontfile/format_failure.h"
 
 namespace tsl {
 
-// The mode word that sends parsed bytes to the import buffer; any other text
-// sends them to the font image.
-inline constexpr const char* kAutoMode = "Авто...";
 inline constexpr int kParseLimit = kLargestFontBytes;
 inline constexpr std::size_t kLongestLine = 32767;
-
-inline constexpr const char* kSyntaxErrorMessage =
-    "Нераспознанный синтаксис данных.Загрузка файла прекращена.";
 
 // What one item of a data line stands for.
 enum class ItemKind { Byte, NotHex, SyntaxError };
@@ -36,20 +30,23 @@ ParsedItem parseItem(std::string_view item);
 // caller's: this sees one line alone.
 std::vector<std::string_view> lineItems(std::string_view line);
 
-struct ParseBuffers {
-    FontImage& importBytes;
-    FontImage& fontImage;
-    int& lastDataIndex;
+// The data bytes of a font source file as written, at most 16128 of them; the
+// rest of the buffer stays 0, which is how a short file's missing characters
+// read.
+struct ParsedSource {
+    std::array<std::uint8_t, kParseLimit> bytes{};
+    int count = 0;
+    int lastDataIndex() const { return count - 1; }
 };
 
-// Reads the data lines of the file open under `file` into the buffer the mode
-// selects, complemented when `positive` is false, at most 16128 bytes, and
-// closes every open file. A syntax error shows its message, sets `abortFlag`
-// and leaves lastDataIndex as it was. A file that ends inside a block comment,
-// a data line longer than 32767 characters and a read failure throw
-// FileFailure, leaving the files open for the caller's failure handling.
-void parseDataLines(std::uint8_t& abortFlag, const std::string& path, int& count, int file,
-                    bool positive, const std::string& mode, ParseBuffers buffers,
-                    Platform& platform);
+// An item that is no byte in any accepted form: the file is not read on.
+struct SourceSyntaxError {};
+
+using ParseResult = std::variant<ParsedSource, SourceSyntaxError, FormatFailure>;
+
+// Reads the data lines of a file's text. A line ends at CR LF or at a lone CR;
+// a lone LF is part of the line. A file that ends inside a block comment and a
+// data line longer than 32767 characters are failures naming `fileName`.
+ParseResult parseFontSource(std::string_view text, std::string_view fileName);
 
 }  // namespace tsl

@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 
+#include "commands/import_font.h"
+#include "commands/model_set.h"
 #include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
-#include "fontfile/import_font.h"
+#include "fontfile/model_file.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_parser.h"
 #include "fuzz/fuzz_input.h"
@@ -38,8 +42,39 @@ class Importer : public SilentPlatform {
     std::string programFolder() override { return TESSALINE_PROGRAM_FOLDER; }
 };
 
-bool validScore(float score) {
-    return score >= 0.0f && score <= 1.0f;
+// The shipped model files, read once.
+const ModelSet& shippedModels() {
+    static const ModelSet models = [] {
+        DiskTextFiles files;
+        std::array<std::string, kModelFormats> paths;
+        for (int model = 0; model < kModelFormats; ++model) {
+            paths[model] =
+                std::string(TESSALINE_PROGRAM_FOLDER) + "/Model/t" + std::to_string(model) + ".mod";
+        }
+        const Outcome<ModelSet> loaded = loadModelSet(
+            paths,
+            [&](const std::string& path) -> Outcome<std::string> { return files.readAll(path); });
+        require(std::holds_alternative<ModelSet>(loaded));
+        return std::get<ModelSet>(loaded);
+    }();
+    return models;
+}
+
+// Every score is a share; a recognised font names a format and scan it can have.
+void checkRecognition(std::string_view text) {
+    const ParseResult parsed = parseFontSource(text, "in.fnt");
+    const auto* source = std::get_if<ParsedSource>(&parsed);
+    if (source == nullptr) return;
+    const Recognition recognition = recognizeFont(*source, shippedModels());
+    for (const auto& slot : recognition.scores) {
+        for (const auto& hypothesis : slot) {
+            for (float score : hypothesis) require(score >= 0.0f && score <= 1.0f);
+        }
+    }
+    if (recognition.recognised()) {
+        require(recognition.format.formatNumber >= 0 && isByteScan(recognition.scan));
+        require(isVerticalScan(recognition.scan) || takesHorizontalScans(recognition.format.width));
+    }
 }
 
 // A loaded font has the parameters of a format the recogniser knows.
@@ -73,14 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<FontParametersDialog> form2;
     importFont(editor, files, form2, platform);
 
-    require(!platform.disk.isOpen(1) && !platform.disk.isOpen(2));
-    require(files.lastDataIndex >= -1 && files.lastDataIndex < kParseLimit);
-    for (const auto& slot : files.scoreTable) {
-        for (const auto& hypothesis : slot) {
-            for (float score : hypothesis) require(validScore(score));
-        }
-    }
-    require(files.charsetVerdict >= NotRecognised && files.charsetVerdict <= IncompleteCyrillic);
+    require(!platform.disk.isOpen(1));
+    checkRecognition(std::string_view(reinterpret_cast<const char*>(data), size));
     if (files.importState == ImportCancel) {
         // Given up before any font existed: nothing changes.
         require(editor.font.scanMode == NoFont && editor.font.image == before);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace tsl {
@@ -68,9 +69,29 @@ FileFailure cannotRead(const std::string& path, int error) {
     return FileFailure("Ошибка чтения файла " + inQuotes(path) + ": " + reason(error) + ".");
 }
 
-FileFailure readPastEnd(const std::string& path) {
-    return FileFailure("Ошибка чтения файла " + inQuotes(path) +
-                       ": попытка чтения за концом файла.");
+// The regular file at `path`, opened for reading.
+std::FILE* openRegular(const std::string& path) {
+    // Without blocking, so that a pipe is refused rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw cannotOpen(path, errno == ENOENT ? "файл не найден" : reason(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw cannotOpen(path, reason(error));
+    }
+    if (const auto refused = notRegular(info)) {
+        ::close(fd);
+        throw cannotOpen(path, *refused);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* handle = ::fdopen(fd, "rb");
+    if (handle == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        throw cannotOpen(path, reason(error));
+    }
+    return handle;
 }
 
 std::string folderOf(const std::string& path) {
@@ -162,49 +183,6 @@ int DiskTextFiles::freeFile() {
     return file;
 }
 
-void DiskTextFiles::openInput(int file, const std::string& path) {
-    if (isOpen(file)) throw FileFailure("Файл уже открыт: " + inQuotes(path) + ".");
-    // Without blocking, so that a pipe is refused rather than waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw cannotOpen(path, errno == ENOENT ? "файл не найден" : reason(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw cannotOpen(path, reason(error));
-    }
-    if (const auto refused = notRegular(info)) {
-        ::close(fd);
-        throw cannotOpen(path, *refused);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* handle = ::fdopen(fd, "rb");
-    if (handle == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        throw cannotOpen(path, reason(error));
-    }
-    open_[file] = OpenFile{handle, path, false, false, {}, {}};
-}
-
-void DiskTextFiles::openOutput(int file, const std::string& path) {
-    if (isOpen(file)) throw FileFailure("Файл уже открыт: " + inQuotes(path) + ".");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) throw cannotCreate(path, reason(errno));
-    struct stat info {};
-    std::optional<std::string> refused;
-    if (::fstat(fd, &info) != 0) refused = reason(errno);
-    if (!refused) refused = notRegular(info);
-    if (!refused && ::ftruncate(fd, 0) != 0) refused = reason(errno);
-    std::FILE* handle = refused ? nullptr : ::fdopen(fd, "wb");
-    if (handle == nullptr) {
-        if (!refused) refused = reason(errno);
-        ::close(fd);
-        throw cannotCreate(path, *refused);
-    }
-    open_[file] = OpenFile{handle, path, true, false, {}, {}};
-}
-
 int DiskTextFiles::createUnnamedIn(const std::string& folder) {
     // Created as any new file would be, so the umask applies.
     return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -253,7 +231,7 @@ void DiskTextFiles::openReplacement(int file, const std::string& path) {
         if (!temporary.empty()) ::unlink(temporary.c_str());
         throw cannotCreate(path, reason(error));
     }
-    open_[file] = OpenFile{handle, path, true, true, temporary, target};
+    open_[file] = OpenFile{handle, path, temporary, target};
 }
 
 DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
@@ -263,108 +241,22 @@ DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
     return it->second;
 }
 
-int DiskTextFiles::nextChar(OpenFile& f) {
-    const int c = getc_unlocked(f.handle);
-    // A read error is not the end of the file.
-    if (c == EOF && std::ferror(f.handle)) throw cannotRead(f.path, errno);
-    return c;
-}
-
-int DiskTextFiles::peekChar(OpenFile& f) {
-    const int c = nextChar(f);
-    if (c != EOF) std::ungetc(c, f.handle);
-    return c;
-}
-
-bool DiskTextFiles::atEnd(int file) {
-    return peekChar(require(file)) == EOF;
-}
-
-bool DiskTextFiles::readLineChars(OpenFile& f, BoundedLine& line, std::size_t most,
-                                  std::size_t keep) {
-    // The last two characters are kept aside and stored once, at the end.
-    char beforeLast = line.lastTwo.size() == 2 ? line.lastTwo[0] : '\0';
-    char last = line.lastTwo.empty() ? '\0' : line.lastTwo.back();
-    std::size_t known = line.lastTwo.size();
-    bool ended = false;
-    for (std::size_t read = 0;; ++read) {
-        const int c = nextChar(f);
-        if (c == EOF) {
-            ended = true;
-            break;
-        }
-        if (c == '\r') {
-            if (peekChar(f) == '\n') nextChar(f);
-            ended = true;
-            break;
-        }
-        if (read == most) {
-            std::ungetc(c, f.handle);
-            break;
-        }
-        if (line.text.size() < keep) line.text.push_back(static_cast<char>(c));
-        beforeLast = last;
-        last = static_cast<char>(c);
-        ++known;
-        ++line.length;
-    }
-    if (known >= 2) {
-        line.lastTwo = {beforeLast, last};
-    } else if (known == 1) {
-        line.lastTwo = std::string(1, last);
-    }
-    return ended;
-}
-
-BoundedLine DiskTextFiles::readLineHead(int file, std::size_t keep) {
-    OpenFile& f = require(file);
-    if (peekChar(f) == EOF) throw readPastEnd(f.path);
-    BoundedLine line;
-    line.cut = !readLineChars(f, line, keep, keep);
-    return line;
-}
-
-void DiskTextFiles::finishLine(int file, BoundedLine& line) {
-    if (!line.cut) return;
-    readLineChars(require(file), line, std::string::npos, line.text.size());
-    line.cut = false;
-}
-
-BoundedLine DiskTextFiles::readBoundedLine(int file, std::size_t keep) {
-    BoundedLine line = readLineHead(file, keep);
-    finishLine(file, line);
-    return line;
-}
-
-BoundedField DiskTextFiles::readFieldHead(int file, std::size_t keep) {
-    OpenFile& f = require(file);
-    if (peekChar(f) == EOF) throw readPastEnd(f.path);
-    BoundedField field;
+std::string DiskTextFiles::readAll(const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openRegular(path), &std::fclose);
+    // Read straight into the text, which a regular file's size fits at once.
+    struct stat info {};
+    const bool sized = ::fstat(::fileno(file.get()), &info) == 0 && info.st_size > 0;
+    std::string text(sized ? static_cast<std::size_t>(info.st_size) + 1 : 1 << 16, '\0');
+    std::size_t length = 0;
     for (;;) {
-        const int c = nextChar(f);
-        if (c == EOF || c == ',' || c == '\n') break;
-        if (c == '\r') {
-            if (peekChar(f) == '\n') nextChar(f);
-            break;
-        }
-        if (field.text.size() == keep) {
-            std::ungetc(c, f.handle);
-            field.cut = true;
-            break;
-        }
-        field.text.push_back(static_cast<char>(c));
+        length += std::fread(text.data() + length, 1, text.size() - length, file.get());
+        if (length < text.size()) break;
+        text.resize(2 * text.size());
     }
-    const std::size_t first = field.text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        field.text.clear();
-    } else {
-        field.text = field.text.substr(first, field.text.find_last_not_of(" \t") - first + 1);
-    }
-    return field;
-}
-
-std::string DiskTextFiles::readField(int file) {
-    return readFieldHead(file, std::string::npos).text;
+    // A read error is not the end of the file.
+    if (std::ferror(file.get())) throw cannotRead(path, errno);
+    text.resize(length);
+    return text;
 }
 
 void DiskTextFiles::write(int file, const std::string& text, bool lineEnd) {
@@ -402,10 +294,6 @@ void DiskTextFiles::close(int file) {
     if (it == open_.end()) return;
     OpenFile f = it->second;
     open_.erase(it);
-    if (!f.replacement) {
-        if (std::fclose(f.handle) != 0 && f.output) throw cannotWrite(f.path, errno);
-        return;
-    }
     // The replacement goes in only once every byte of it is on the disk.
     int error = 0;
     if (std::fflush(f.handle) != 0 || ::fsync(::fileno(f.handle)) != 0) error = errno;
@@ -416,19 +304,41 @@ void DiskTextFiles::close(int file) {
     if (error != 0) throw cannotWrite(f.path, error);
 }
 
+void DiskTextFiles::discard(int file) {
+    auto it = open_.find(file);
+    if (it == open_.end()) return;
+    std::fclose(it->second.handle);
+    if (!it->second.temporary.empty()) ::unlink(it->second.temporary.c_str());
+    open_.erase(it);
+}
+
 void DiskTextFiles::closeAll() {
-    while (!open_.empty()) {
-        auto it = open_.begin();
-        std::fclose(it->second.handle);
-        // An unfinished replacement is given up: the earlier file stays, and a
-        // file without a name vanishes as it is closed.
-        if (!it->second.temporary.empty()) ::unlink(it->second.temporary.c_str());
-        open_.erase(it);
-    }
+    // An unfinished replacement is given up: the earlier file stays, and a
+    // file without a name vanishes as it is closed.
+    while (!open_.empty()) discard(open_.begin()->first);
 }
 
 bool DiskTextFiles::isOpen(int file) const {
     return open_.count(file) != 0;
+}
+
+ReplacementFile::ReplacementFile(TextFiles& files, const std::string& path)
+    : files_(files), file_(files.freeFile()) {
+    files_.openReplacement(file_, path);
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (open_) files_.discard(file_);
+}
+
+void ReplacementFile::writeLine(const std::string& line) {
+    files_.write(file_, line, true);
+}
+
+void ReplacementFile::finish() {
+    // A failing close has given the replacement up already.
+    open_ = false;
+    files_.close(file_);
 }
 
 }  // namespace tsl

@@ -21,12 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "fontfile/fontfile_state.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_writer.h"
 #include "support/recognition_support.h"
-#include "support/scripted_platform.h"
 
 namespace tsl {
 namespace {
@@ -135,34 +132,32 @@ const char* scanShort(int scan) {
     return names[scan];
 }
 
-std::string outcomeText(const EditorState& editor, const FontFileState& files) {
-    if (!editor.paramsKnown) return "not recognised";
+std::string outcomeText(const Recognition& found) {
+    if (!found.recognised()) return "not recognised";
     std::ostringstream text;
-    text << formatName(editor.font.cellWidth, editor.font.cellHeight) << " "
-         << scanShort(editor.font.chosenScan) << (editor.font.positiveFont ? " pos" : " neg")
-         << " verdict " << files.charsetVerdict;
+    text << formatName(found.format.width, found.format.height) << " " << scanShort(found.scan)
+         << (found.positive ? " pos" : " neg") << " verdict " << found.verdict;
     return text.str();
 }
 
-std::string groupScores(const FontFileState& files, const CellFormat& format, int hypothesis) {
+std::string groupScores(const ScoreTable& scores, const CellFormat& format, int hypothesis) {
     std::ostringstream text;
     text.precision(3);
     for (int slot = 0; slot < 20; ++slot) {
-        text << files.scoreTable[slot][hypothesis][format.formatNumber]
-             << (slot % 4 == 3 ? " | " : " ");
+        text << scores[slot][hypothesis][format.formatNumber] << (slot % 4 == 3 ? " | " : " ");
     }
     for (int slot = kGroupSlot; slot <= kBestSlot; ++slot) {
-        text << files.scoreTable[slot][hypothesis][format.formatNumber] << " ";
+        text << scores[slot][hypothesis][format.formatNumber] << " ";
     }
     return text.str();
 }
 
-std::string winnerScores(const FontFileState& files) {
-    const RecognitionWinner w = chooseWinner(files);
+std::string winnerScores(const ScoreTable& scores) {
+    const RecognitionWinner w = chooseWinner(scores);
     return formatName(cellFormatByNumber(w.modelNumber)->width,
                       cellFormatByNumber(w.modelNumber)->height) +
            " h" + std::to_string(w.hypothesis) + ": " +
-           groupScores(files, *cellFormatByNumber(w.modelNumber), w.hypothesis);
+           groupScores(scores, *cellFormatByNumber(w.modelNumber), w.hypothesis);
 }
 
 int run(int argc, char** argv) {
@@ -186,12 +181,7 @@ int run(int argc, char** argv) {
     }
     std::sort(corpus.begin(), corpus.end());
 
-    ScriptedPlatform platform;
-    platform.programDir = argv[2];
-    const std::string sourcePath =
-        (std::filesystem::temp_directory_path() /
-         ("tessaline_accuracy_" + std::to_string(std::random_device{}()) + ".txt"))
-            .string();
+    const ModelSet models = modelSetUnder(argv[2]);
 
     std::map<std::string, Tally> byRow;  // format, scan, polarity
     std::map<std::string, std::array<Tally, 3>> byRowRange;
@@ -211,16 +201,12 @@ int run(int argc, char** argv) {
                 for (Range range : {FullRange, LatinOnly, CyrillicAlone}) {
                     if (range == CyrillicAlone && !cyrillic) continue;
                     const Case c{scan, positive, range};
-                    writeFile(sourcePath, sourceText(face, c, variation++));
-                    EditorState editor;
-                    FontFileState files;
-                    files.importPathCopy = sourcePath;
-                    recognizeFontParameters(editor, files, platform);
+                    const Recognition found =
+                        recognizeSourceText(sourceText(face, c, variation++), models);
                     const int verdict = range == CyrillicAlone ? IncompleteCyrillic : FullSet;
-                    const bool ok =
-                        editor.paramsKnown && editor.font.cellWidth == face.width &&
-                        editor.font.cellHeight == face.height && editor.font.chosenScan == scan &&
-                        editor.font.positiveFont == positive && files.charsetVerdict == verdict;
+                    const bool ok = found.recognised() && found.format.width == face.width &&
+                                    found.format.height == face.height && found.scan == scan &&
+                                    found.positive == positive && found.verdict == verdict;
                     const std::string row =
                         format + "  " + scanShort(scan) + (positive ? "  positive" : "  negative");
                     byRow[row].add(ok);
@@ -231,35 +217,33 @@ int run(int argc, char** argv) {
                     byRange[range].add(ok);
                     overall.add(ok);
                     if (!ok) {
-                        std::string kind = !editor.paramsKnown ? "not recognised"
-                                           : editor.font.cellWidth != face.width ||
-                                                   editor.font.cellHeight != face.height
-                                               ? "wrong cell format"
-                                           : editor.font.chosenScan != scan       ? "wrong scan"
-                                           : editor.font.positiveFont != positive ? "wrong polarity"
-                                                                                  : "wrong verdict";
+                        std::string kind =
+                            !found.recognised() ? "not recognised"
+                            : found.format.width != face.width || found.format.height != face.height
+                                ? "wrong cell format"
+                            : found.scan != scan         ? "wrong scan"
+                            : found.positive != positive ? "wrong polarity"
+                                                         : "wrong verdict";
                         // A wrong hypothesis that scores exactly as much as the right one
                         // won by the tie rule; any other miss is the drawings'.
-                        const float truth = files.scoreTable[kBestSlot][hypothesisNumber(
+                        const float truth = found.scores[kBestSlot][hypothesisNumber(
                             scan, positive)][cellFormatByText(format)->formatNumber];
-                        const bool tie = editor.paramsKnown && kind != "wrong verdict" &&
-                                         truth == chooseWinner(files).bestTotal;
+                        const bool tie = found.recognised() && kind != "wrong verdict" &&
+                                         truth == chooseWinner(found.scores).bestTotal;
                         ++failureKinds[kind][tie ? 0 : 1];
                         if (listFailures) {
                             std::cout << "miss: " << face.name << " " << row << " "
-                                      << kRangeNames[range] << " -> " << outcomeText(editor, files)
-                                      << "\n"
+                                      << kRangeNames[range] << " -> " << outcomeText(found) << "\n"
                                       << "  expected: "
-                                      << groupScores(files, *cellFormatByText(format),
+                                      << groupScores(found.scores, *cellFormatByText(format),
                                                      hypothesisNumber(scan, positive))
-                                      << "\n  winner:   " << winnerScores(files) << "\n";
+                                      << "\n  winner:   " << winnerScores(found.scores) << "\n";
                         }
                     }
                 }
             }
         }
     }
-    std::remove(sourcePath.c_str());
 
     std::cout << "format    scan  polarity   full  latin  cyrillic   all (files)\n";
     for (const auto& [row, tally] : byRow) {

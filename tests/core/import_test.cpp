@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/import_font.h"
+#include "commands/import_questions.h"
 #include "editor/cell_look.h"
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
@@ -14,8 +16,8 @@
 #include "editor/main_window.h"
 #include "editor/main_window_presenter.h"
 #include "editor/pixel_editing.h"
-#include "fontfile/import_font.h"
 #include "fontfile/recognition_report.h"
+#include "fontfile/source_writer.h"
 #include "support/child_process.h"
 #include "support/editor_fixture.h"
 #include "support/font_files.h"
@@ -66,21 +68,18 @@ std::string report(const char* format, const char* scan, const char* look, bool 
 }
 
 TEST(RecognitionReport, LinesAndBlanksAsShown) {
-    EditorState editor;
-    FontFileState files;
-    editor.font.cellWidth = 16;
-    editor.font.cellHeight = 24;
-    editor.font.chosenScan = Horizontal1;
-    editor.font.positiveFont = true;
-    files.hasSigns = files.hasDigits = files.hasLatin = true;
-    EXPECT_EQ(recognitionReport(editor, files),
+    Recognition found;
+    found.format = *cellFormatByText("16 x 24");
+    found.scan = Horizontal1;
+    found.positive = true;
+    found.flags = {true, true, true, false, false};
+    EXPECT_EQ(recognitionReport(found),
               report("16  x  24", "горизонтальная 1", "позитив", true, true, true, false));
-    files.hasSigns = false;
-    files.hasCyrillicAtStart = true;
-    editor.font.positiveFont = false;
-    editor.font.chosenScan = Vertical2;
-    editor.font.cellWidth = editor.font.cellHeight = 8;
-    EXPECT_EQ(recognitionReport(editor, files),
+    found.flags = {false, true, true, false, true};
+    found.positive = false;
+    found.scan = Vertical2;
+    found.format = *cellFormatByText("8 x 8");
+    EXPECT_EQ(recognitionReport(found),
               report("8  x  8", "вертикальная 2", "негатив", false, true, true, true));
 }
 
@@ -137,6 +136,27 @@ TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical2);
     EXPECT_TRUE(std::equal(expected.begin() + 160 * 32, expected.begin() + 224 * 32,
                            f.editor.font.image.begin() + 160 * 32));
+}
+
+// Its first four characters drawn as А..Г, but more bytes than the 64 letters
+// hold: the file is loaded as a full font, from character 0.
+TEST(ImportFont, CyrillicAtStartWithMoreThanTheLettersIsAFullFont) {
+    ImportFixture f;
+    const CellFormat cell = *cellFormatByText("16 x 16");
+    const FontImage drawn = modelDrawnFont(kModelFolder, cell, Vertical1);
+    FontImage shifted{};
+    std::copy(drawn.begin() + 160 * 32, drawn.begin() + 224 * 32, shifted.begin());
+    shifted[64 * 32] = 0x01;  // a 65th character
+    const std::string path = f.scratch.file("letters.fnt");
+    writeFile(path, fontSourceText(shifted.data(), 65 * 32, itemsPerLine(32), "Data ",
+                                   {"&h", false}, false));
+    f.platform.answer(AnswerYes);
+    f.importFile(path);
+    ASSERT_EQ(f.platform.asked.size(), 1u);
+    EXPECT_NE(f.lastAsked().text.find(kLoadQuestion), std::string::npos) << f.lastAsked().text;
+    EXPECT_EQ(f.files.importState, ImportReplace);
+    EXPECT_TRUE(
+        std::equal(shifted.begin(), shifted.begin() + 65 * 32, f.editor.font.image.begin()));
 }
 
 TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {

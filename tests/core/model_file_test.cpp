@@ -6,23 +6,24 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <variant>
 
+#include "commands/model_set.h"
+#include "platform/text_files.h"
 #include "support/child_process.h"
 #include "support/recognition_support.h"
-#include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
 namespace tsl {
 namespace {
 
+// Model files under a program folder of their own, read as the import reads them.
 struct ModelFiles : ::testing::Test {
-    ScriptedPlatform platform;
+    DiskTextFiles disk;
     ModelBuffer buffer{};
     TempFolder temp;
     std::filesystem::path folder = temp.path();
-
-    void SetUp() override { platform.programDir = folder.string(); }
-    void TearDown() override { platform.files().closeAll(); }
+    std::string programDir = folder.string();
 
     void model(int number, const std::string& text) {
         writeFile(modelFileUnder(folder.string(), number), text);
@@ -34,15 +35,24 @@ struct ModelFiles : ::testing::Test {
         model(number, full);
     }
     static int neededNumbers(int number) { return 64 * cellFormatByNumber(number)->bytesPerChar; }
-    void load(int number) { loadModelFile(number, 1, buffer, platform); }
+    ReadText reader() { return textReader(disk); }
+    std::array<std::string, kModelFormats> paths() const {
+        std::array<std::string, kModelFormats> all;
+        for (int n = 0; n < kModelFormats; ++n) all[n] = modelFileUnder(programDir, n);
+        return all;
+    }
+    // The file read and parsed into `buffer`; the failure's description, if any.
     std::string failureOf(int number) {
-        try {
-            load(number);
-        } catch (const FileFailure& failure) {
-            return failure.what();
-        }
+        const std::string path = modelFileUnder(programDir, number);
+        Outcome<std::string> text = reader()(path);
+        if (const auto* failure = std::get_if<FormatFailure>(&text)) return failure->description;
+        const Outcome<ModelBuffer> parsed =
+            parseModelFile(std::get<std::string>(text), number, path);
+        if (const auto* failure = std::get_if<FormatFailure>(&parsed)) return failure->description;
+        buffer = std::get<ModelBuffer>(parsed);
         return {};
     }
+    void load(int number) { EXPECT_EQ(failureOf(number), ""); }
 };
 
 TEST_F(ModelFiles, NumbersInBothFormsAndSkippedFields) {
@@ -50,7 +60,6 @@ TEST_F(ModelFiles, NumbersInBothFormsAndSkippedFields) {
     load(1);
     EXPECT_EQ(std::vector<int>(buffer.begin(), buffer.begin() + 7),
               (std::vector<int>{60, 60, 255, 7, 8, 9, 0}));
-    EXPECT_FALSE(platform.files().isOpen(1));
 }
 
 TEST_F(ModelFiles, OneNumberALineLoadsLikeCommas) {
@@ -84,29 +93,22 @@ TEST_F(ModelFiles, EachLoadStartsFromAClearBuffer) {
     EXPECT_EQ(buffer[4680], 0);
 }
 
-TEST_F(ModelFiles, FailuresNameTheFileAndKeepWhatWasStored) {
+TEST_F(ModelFiles, FailuresNameTheFile) {
     model(2, "1,2,256,3");
     const std::string failure = failureOf(2);
     EXPECT_NE(failure.find("t2.mod"), std::string::npos);
     EXPECT_NE(failure.find("256"), std::string::npos);
-    EXPECT_EQ(buffer[1], 2);
-    EXPECT_EQ(buffer[2], 0);
-    EXPECT_TRUE(platform.files().isOpen(1));  // the import's failure handling closes it
-    platform.files().closeAll();
 
     model(3, "5,-1");
     EXPECT_NE(failureOf(3).find("-1"), std::string::npos);
-    platform.files().closeAll();
 
     std::string tooMany;
     for (int i = 0; i < 4682; ++i) tooMany += "7,";
     model(3, tooMany);
     EXPECT_NE(failureOf(3).find("4681"), std::string::npos);
-    EXPECT_EQ(buffer[4680], 7);
-    platform.files().closeAll();
 
     EXPECT_NE(failureOf(0).find("Model/t0.mod"), std::string::npos);  // no file
-    platform.programDir = (folder / "nowhere").string();
+    programDir = (folder / "nowhere").string();
     EXPECT_NE(failureOf(1).find("nowhere"), std::string::npos);  // no folder
 }
 
@@ -150,7 +152,6 @@ TEST_F(ModelFiles, DamagedFilesAreRefused) {
         SCOPED_TRACE(c.name);
         c.make(path);
         const std::string failure = failureOf(1);
-        platform.files().closeAll();
         EXPECT_EQ(failure.rfind("Файл модели «" + path + "»", 0), 0u) << failure;
         EXPECT_LT(failure.size(), path.size() + 120) << failure;
         if (!c.why.empty()) {
@@ -172,6 +173,22 @@ TEST_F(ModelFiles, OnlyARegularFileThatReadsIsLoaded) {
     std::filesystem::remove(path);
     std::filesystem::create_symlink("/proc/self/mem", path);
     EXPECT_EQ(failureOf(1), "Ошибка чтения файла «" + path + "»: ошибка ввода-вывода.");
+}
+
+// The six files are read in order and the first that fails is the one told.
+TEST_F(ModelFiles, TheSetStopsAtTheFirstFailure) {
+    for (int n = 0; n < kModelFormats; ++n) complete(n, std::to_string(n + 1), 1);
+    const Outcome<ModelSet> all = loadModelSet(paths(), reader());
+    ASSERT_TRUE(std::holds_alternative<ModelSet>(all));
+    for (int n = 0; n < kModelFormats; ++n) EXPECT_EQ(std::get<ModelSet>(all)[n][0], n + 1);
+
+    model(2, "1,300");
+    std::filesystem::remove(modelFileUnder(programDir, 4));
+    const Outcome<ModelSet> broken = loadModelSet(paths(), reader());
+    ASSERT_TRUE(std::holds_alternative<FormatFailure>(broken));
+    EXPECT_EQ(
+        std::get<FormatFailure>(broken).description,
+        "Файл модели «" + modelFileUnder(programDir, 2) + "»: число 300 вне диапазона 0..255.");
 }
 
 TEST(ModelFieldNumbers, DecimalAndAmpersandHOnly) {

@@ -1,4 +1,4 @@
-#include "fontfile/save_font.h"
+#include "commands/save_font.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 #include <functional>
 #include <random>
 
+#include "commands/output_range.h"
 #include "editor/cell_look.h"
 #include "editor/main_window.h"
 #include "editor/main_window_presenter.h"
-#include "fontfile/output_range.h"
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
@@ -92,7 +92,6 @@ TEST(SaveFont, RefusesAnInvalidRangeBeforeTheDialog) {
         EXPECT_EQ(presentMainWindow(bench.editor).firstCodeField.text, first);
         EXPECT_EQ(presentMainWindow(bench.editor).lastCodeField.text, last);
         EXPECT_TRUE(bench.editor.unsavedChanges);
-        EXPECT_EQ(bench.files.rangeLast, 0);
     }
 }
 
@@ -125,8 +124,6 @@ TEST(SaveFont, ARangeStartsAtItsFirstCharacter) {
     EXPECT_EQ(bench.save(),
               "Data &h9A,&h00,&h00,&h00,&h00,&h00,&h00,&h00\r\n"
               "Data &h00,&h00,&h00,&h00,&h00,&h00,&h00,&h05\r\n");
-    EXPECT_EQ(bench.files.rangeFirst, 33);
-    EXPECT_EQ(bench.files.rangeLast, 34);
 }
 
 TEST(SaveFont, DefaultNamesRecordTheFontAndItsRange) {
@@ -179,7 +176,7 @@ TEST(SaveFont, CancelChangesNothing) {
     EXPECT_TRUE(presentMainWindow(bench.editor).firstCodeField.visible);
     EXPECT_EQ(presentMainWindow(bench.editor).firstCodeField.text, "40");
     EXPECT_TRUE(presentMainWindow(bench.editor).characterTable[7].bold);
-    EXPECT_EQ(bench.files.tex3, "");
+    EXPECT_EQ(bench.files.numberPrefix, "");
 }
 
 TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
@@ -257,7 +254,6 @@ TEST(SaveFont, NumberPrefixCarriesOverToTypedNotations) {
     bench.editor.output.numberNotation = "NNh";
     bench.editor.font.image[0] = 0x9A;
     EXPECT_EQ(firstLine(bench.save("c.fnt")), "09Ah,00h,00h,00h,00h,00h,00h,00h");
-    EXPECT_EQ(bench.files.tex3, "$");
     bench.editor.output.numberNotation = "0XNN";
     EXPECT_EQ(firstLine(bench.save("d.fnt")), "$9A,$00,$00,$00,$00,$00,$00,$00");
 }
@@ -299,20 +295,11 @@ class DiskFillsUp : public TextFiles {
     explicit DiskFillsUp(int failingWrite) : left_(failingWrite) {}
 
     int freeFile() override { return disk.freeFile(); }
-    void openInput(int file, const std::string& path) override { disk.openInput(file, path); }
-    void openOutput(int file, const std::string& path) override {
-        path_ = path;
-        disk.openOutput(file, path);
-    }
     void openReplacement(int file, const std::string& path) override {
         path_ = path;
         disk.openReplacement(file, path);
     }
-    bool atEnd(int file) override { return disk.atEnd(file); }
-    BoundedLine readBoundedLine(int file, std::size_t keep) override {
-        return disk.readBoundedLine(file, keep);
-    }
-    std::string readField(int file) override { return disk.readField(file); }
+    std::string readAll(const std::string& path) override { return disk.readAll(path); }
     void write(int file, const std::string& text, bool lineEnd) override {
         if (--left_ == 0) {
             disk.write(file, text.substr(0, text.size() / 2), false);
@@ -321,6 +308,7 @@ class DiskFillsUp : public TextFiles {
         disk.write(file, text, lineEnd);
     }
     void close(int file) override { disk.close(file); }
+    void discard(int file) override { disk.discard(file); }
     void closeAll() override { disk.closeAll(); }
     bool isOpen(int file) const override { return disk.isOpen(file); }
 

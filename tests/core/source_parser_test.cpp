@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
 #include <vector>
-
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
 
 namespace tsl {
 namespace {
@@ -13,47 +12,28 @@ namespace {
 enum class Outcome { Read, SyntaxError, Failure };
 
 struct Parse {
-    std::vector<std::uint8_t> bytes;  // the stored bytes, count of them
+    std::vector<std::uint8_t> bytes;  // the bytes read
     Outcome outcome = Outcome::Read;
     int lastDataIndex = 0;
-    std::uint8_t abortFlag = 0;
-    bool fileLeftOpen = false;
-    std::vector<MessageBoxRequest> asked;
+    std::string failure;
 };
 
-// Parses `text` as a file, the way the recogniser calls the parser.
-struct ParseBench {
-    TempFolder folder;
-    ScriptedPlatform platform;
-    FontImage importBytes{};
-    FontImage fontImage{};
-    int lastDataIndex = 77;
-    std::uint8_t abortFlag = 0;
-
-    Parse run(const std::string& text, bool positive = true, const std::string& mode = kAutoMode) {
-        const std::string path = folder.write("in.fnt", text);
-        TextFiles& files = platform.files();
-        const int file = files.freeFile();
-        files.openInput(file, path);
-        Parse result;
-        int count = -5;
-        try {
-            parseDataLines(abortFlag, path, count, file, positive, mode,
-                           {importBytes, fontImage, lastDataIndex}, platform);
-            result.outcome = abortFlag == 1 ? Outcome::SyntaxError : Outcome::Read;
-        } catch (const FileFailure&) {
-            result.outcome = Outcome::Failure;
-        }
-        result.fileLeftOpen = files.isOpen(file);
-        files.closeAll();
-        const FontImage& buffer = mode == kAutoMode ? importBytes : fontImage;
-        result.bytes.assign(buffer.begin(), buffer.begin() + count);
-        result.lastDataIndex = lastDataIndex;
-        result.abortFlag = abortFlag;
-        result.asked = platform.asked;
-        return result;
+Parse run(const std::string& text) {
+    const ParseResult result = parseFontSource(text, "in.fnt");
+    Parse parse;
+    if (const auto* source = std::get_if<ParsedSource>(&result)) {
+        parse.bytes.assign(source->bytes.begin(), source->bytes.begin() + source->count);
+        parse.lastDataIndex = source->lastDataIndex();
+        // A short file's missing characters read as 0.
+        for (int n = source->count; n < kParseLimit; ++n) EXPECT_EQ(source->bytes[n], 0) << n;
+    } else if (const auto* failure = std::get_if<FormatFailure>(&result)) {
+        parse.outcome = Outcome::Failure;
+        parse.failure = failure->description;
+    } else {
+        parse.outcome = Outcome::SyntaxError;
     }
-};
+    return parse;
+}
 
 struct LineCase {
     const char* what;
@@ -122,39 +102,22 @@ const LineCase kLineCases[] = {
     {"a long blank line is no blank line", std::string(40000, ' '), {}, Outcome::Failure},
 };
 
-TEST(ParseDataLines, LinesAndTheBytesOrErrorsTheyGive) {
+TEST(ParseFontSource, LinesAndTheBytesOrErrorsTheyGive) {
     for (const LineCase& c : kLineCases) {
         SCOPED_TRACE(c.what);
-        ParseBench bench;
-        const Parse parse = bench.run(c.text);
+        const Parse parse = run(c.text);
         EXPECT_EQ(parse.outcome, c.outcome);
+        if (c.outcome != Outcome::Read) continue;
         EXPECT_EQ(parse.bytes, c.bytes);
-        if (c.outcome == Outcome::Read) {
-            EXPECT_EQ(parse.lastDataIndex, static_cast<int>(c.bytes.size()) - 1);
-            EXPECT_TRUE(parse.asked.empty());
-        } else {
-            EXPECT_EQ(parse.lastDataIndex, 77);
-        }
-        // A failure is the caller's to handle, files and all.
-        EXPECT_EQ(parse.fileLeftOpen, c.outcome == Outcome::Failure);
+        EXPECT_EQ(parse.lastDataIndex, static_cast<int>(c.bytes.size()) - 1);
     }
 }
 
-TEST(ParseDataLines, SyntaxErrorTellsTheUserAndKeepsWhatWasStored) {
-    ParseBench bench;
-    const Parse parse =
-        bench.run("Data &h01,&h02,&h03,&h04,&h05\r\n.db 0x06,0x07,0x08,0x09,0x0A,oops,0x0B");
-    EXPECT_EQ(parse.outcome, Outcome::SyntaxError);
-    EXPECT_EQ(parse.bytes.size(), 10u);
-    EXPECT_EQ(parse.bytes[9], 0x0A);
-    EXPECT_EQ(parse.abortFlag, 1);
-    EXPECT_EQ(parse.lastDataIndex, 77);
-    EXPECT_FALSE(parse.fileLeftOpen);
-    ASSERT_EQ(parse.asked.size(), 1u);
-    EXPECT_EQ(parse.asked[0].text, "Нераспознанный синтаксис данных.Загрузка файла прекращена.");
-    EXPECT_EQ(parse.asked[0].buttons, Buttons::Ok);
-    EXPECT_EQ(parse.asked[0].icon, Icon::None);
-    EXPECT_EQ(parse.asked[0].title, "");
+TEST(ParseFontSource, FailuresNameTheFile) {
+    EXPECT_EQ(run("/*\r\n0x01").failure,
+              "Ошибка чтения файла «in.fnt»: попытка чтения за концом файла.");
+    EXPECT_EQ(run(std::string(32768, ' ')).failure,
+              "Строка файла «in.fnt» длиннее 32767 символов.");
 }
 
 std::string fullFontLines(int characters) {
@@ -166,52 +129,16 @@ std::string fullFontLines(int characters) {
     return text;
 }
 
-TEST(ParseDataLines, StopsAtTheLargestFontAndNeverSeesTheRest) {
-    ParseBench bench;
-    const Parse longer = bench.run(fullFontLines(225) + "not data\r\n/*");
+TEST(ParseFontSource, StopsAtTheLargestFontAndNeverSeesTheRest) {
+    const Parse longer = run(fullFontLines(225) + "not data\r\n/*");
     EXPECT_EQ(longer.outcome, Outcome::Read);
     EXPECT_EQ(longer.bytes.size(), 16128u);
     EXPECT_EQ(longer.lastDataIndex, 16127);
-    EXPECT_TRUE(longer.asked.empty());
-    EXPECT_FALSE(longer.fileLeftOpen);
 
     // The limit falls inside a line: the rest of it is not read, not even its error.
-    const Parse mid =
-        bench.run(fullFontLines(224).substr(0, fullFontLines(224).size() - 2) + ",oops");
+    const Parse mid = run(fullFontLines(224).substr(0, fullFontLines(224).size() - 2) + ",oops");
     EXPECT_EQ(mid.outcome, Outcome::Read);
     EXPECT_EQ(mid.lastDataIndex, 16127);
-}
-
-TEST(ParseDataLines, NegativeStoresTheComplement) {
-    ParseBench bench;
-    EXPECT_EQ(bench.run("0x0F", false).bytes, std::vector<std::uint8_t>{0xF0});
-    EXPECT_EQ(bench.run("0x0F", true).bytes, std::vector<std::uint8_t>{0x0F});
-}
-
-TEST(ParseDataLines, ModeWordChoosesTheBuffer) {
-    ParseBench bench;
-    bench.run("0x11", true, kAutoMode);
-    EXPECT_EQ(bench.importBytes[0], 0x11);
-    EXPECT_EQ(bench.fontImage[0], 0x00);
-    bench.run("0x22", true, "авто...");
-    EXPECT_EQ(bench.fontImage[0], 0x22);
-    EXPECT_EQ(bench.importBytes[0], 0x11);
-}
-
-TEST(ParseDataLines, ClearsNothingBeyondWhatItStores) {
-    ParseBench bench;
-    bench.importBytes.fill(0xAA);
-    const Parse none = bench.run("' nothing here");
-    EXPECT_EQ(none.lastDataIndex, -1);
-    EXPECT_EQ(none.abortFlag, 0);
-    EXPECT_EQ(bench.importBytes[0], 0xAA);
-
-    bench.run("0x01,0x02,0x03");
-    bench.run("0x04");
-    EXPECT_EQ(bench.importBytes[0], 0x04);
-    EXPECT_EQ(bench.importBytes[1], 0x02);
-    EXPECT_EQ(bench.importBytes[2], 0x03);
-    EXPECT_EQ(bench.importBytes[3], 0xAA);
 }
 
 TEST(ParseItem, FirstFittingFormDecides) {

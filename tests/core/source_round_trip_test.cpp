@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "commands/save_font.h"
 #include "editor/main_window.h"
-#include "fontfile/save_font.h"
 #include "fontfile/source_parser.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
@@ -55,20 +55,14 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
                 platform.savePaths.push_back(path);
                 saveFont(editor, state, platform);
 
-                TextFiles& textFiles = platform.files();
-                const int file = textFiles.freeFile();
-                textFiles.openInput(file, path);
-                std::uint8_t abortFlag = 0;
-                int count = 0;
-                state.importBytes.fill(0);
-                parseDataLines(abortFlag, path, count, file, !negative, kAutoMode,
-                               {state.importBytes, editor.font.image, state.lastDataIndex},
-                               platform);
-                ASSERT_EQ(abortFlag, 0);
-                ASSERT_EQ(count, bytes);
-                ASSERT_EQ(state.lastDataIndex, bytes - 1);
-                ASSERT_TRUE(std::equal(editor.font.image.begin(), editor.font.image.begin() + bytes,
-                                       state.importBytes.begin()));
+                const ParseResult parsed = parseFontSource(platform.files().readAll(path), path);
+                ASSERT_TRUE(std::holds_alternative<ParsedSource>(parsed));
+                const ParsedSource& source = std::get<ParsedSource>(parsed);
+                ASSERT_EQ(source.count, bytes);
+                for (int i = 0; i < bytes; ++i) {
+                    const std::uint8_t read = negative ? ~source.bytes[i] : source.bytes[i];
+                    ASSERT_EQ(read, editor.font.image[i]) << i;
+                }
             }
         }
     }

@@ -4,8 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <variant>
 
+#include "commands/model_set.h"
 #include "editor/font_image.h"
+#include "fontfile/source_parser.h"
+#include "platform/text_files.h"
 #include "support/glyph_pictures.h"
 
 namespace tsl {
@@ -66,6 +71,21 @@ std::string modelFileUnder(const std::string& folder, int modelNumber) {
 void writeFile(const std::string& path, const std::string& content) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << content;
+}
+
+ModelSet modelSetUnder(const std::string& folder) {
+    DiskTextFiles disk;
+    const Outcome<ModelSet> models = loadProgramModels(folder, disk);
+    if (const auto* failure = std::get_if<FormatFailure>(&models)) {
+        throw std::runtime_error(failure->description);
+    }
+    return std::get<ModelSet>(models);
+}
+
+Recognition recognizeSourceText(const std::string& text, const ModelSet& models) {
+    const ParseResult parsed = parseFontSource(text, "font.fnt");
+    if (!std::holds_alternative<ParsedSource>(parsed)) return {};
+    return recognizeFont(std::get<ParsedSource>(parsed), models);
 }
 
 }  // namespace tsl

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "fontfile/model_file.h"
+#include "fontfile/recognizer.h"
+
 namespace tsl {
 
 // A character drawn as pixels, row-major, true = ink.
@@ -30,6 +33,13 @@ std::string modelFileText(const std::vector<GlyphPicture>& glyphs);
 
 // Model/tN.mod under a program folder.
 std::string modelFileUnder(const std::string& folder, int modelNumber);
+
+// The six model files under a program folder; a failure throws its description.
+ModelSet modelSetUnder(const std::string& folder);
+
+// A font source text parsed and recognised; a text that does not parse is not
+// recognised.
+Recognition recognizeSourceText(const std::string& text, const ModelSet& models);
 
 void writeFile(const std::string& path, const std::string& content);
 

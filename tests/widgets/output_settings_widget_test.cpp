@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "commands/save_font.h"
 #include "editor/main_window_presenter.h"
-#include "fontfile/save_font.h"
 #include "hand.h"
 #include "support/editor_fixture.h"
 #include "support/temp_folder.h"

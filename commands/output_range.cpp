@@ -1,4 +1,4 @@
-#include "fontfile/output_range.h"
+#include "commands/output_range.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "fontfile/save_font.h"
+#include "commands/save_font.h"
 
 #include <algorithm>
 #include <exception>
 
+#include "commands/output_range.h"
 #include "editor/font_commands.h"
-#include "fontfile/output_range.h"
 
 namespace tsl {
 
@@ -36,19 +36,18 @@ FileDialogRequest saveDialogRequest(Platform& platform, const std::string& fileN
 }
 
 void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles& textFiles,
-                     const std::string& path, int byteCount) {
+                     const std::string& path, const OutputRange& range, int byteCount) {
     const OutputSettings& out = editor.output;
-    const int file = textFiles.freeFile();
-    textFiles.openReplacement(file, path);
+    ReplacementFile file(textFiles, path);
     const std::string prefix = outputLinePrefix(out.lineFormat);
-    const ItemNotation notation = takeNumberNotation(out.numberNotation, files.tex3);
-    const int start = files.rangeFirst * editor.font.bytesPerChar;
+    const ItemNotation notation = takeNumberNotation(out.numberNotation, files.numberPrefix);
+    const int start = range.first * editor.font.bytesPerChar;
     for (const std::string& line :
          fontSourceLines(editor.font.image.data() + start, byteCount,
                          itemsPerLine(editor.font.bytesPerChar), prefix, notation, out.negative)) {
-        textFiles.write(file, line, true);
+        file.writeLine(line);
     }
-    textFiles.close(file);
+    file.finish();
 }
 
 }  // namespace
@@ -69,14 +68,14 @@ std::string outputLinePrefix(const std::string& lineFormat) {
     return "";
 }
 
-ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& tex3) {
+ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& numberPrefix) {
     static const std::pair<std::string_view, std::string_view> kPrefixes[] = {
         {"0xNN", "0x"}, {"&hNN", "&h"}, {"$NN", "$"}, {"#NN", "#"}};
     for (const auto& [format, prefix] : kPrefixes) {
-        if (numberFormat == format) tex3 = prefix;
+        if (numberFormat == format) numberPrefix = prefix;
     }
     if (numberFormat == "NNh") return {"", true};
-    return {tex3, false};
+    return {numberPrefix, false};
 }
 
 void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
@@ -96,18 +95,14 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
         range = *typed;
         byteCount = (range.last - range.first + 1) * bytesPerChar;
     }
-    files.rangeFirst = range.first;
-    files.rangeLast = range.last;
-    const std::string fileName =
-        defaultFontFileName(editor.font, out.negative, partial, files.rangeFirst + kFirstCode,
-                            files.rangeLast + kFirstCode);
+    const std::string fileName = defaultFontFileName(
+        editor.font, out.negative, partial, range.first + kFirstCode, range.last + kFirstCode);
     try {
         const std::optional<std::string> path =
             platform.saveFileDialog(saveDialogRequest(platform, fileName));
         if (!path) return;
-        writeFontSource(editor, files, platform.files(), *path, byteCount);
+        writeFontSource(editor, files, platform.files(), *path, range, byteCount);
     } catch (const std::exception& failure) {
-        platform.files().closeAll();
         platform.ask(failure.what(), Buttons::Ok, Icon::None);
         return;
     }

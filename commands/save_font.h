@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "commands/font_file_state.h"
 #include "editor/editor_state.h"
-#include "fontfile/fontfile_state.h"
+#include "editor/font_image.h"
 #include "fontfile/source_writer.h"
 #include "platform/platform.h"
 
@@ -21,8 +22,8 @@ std::string defaultFontFileName(const Font& font, bool negative, bool partial, i
 std::string outputLinePrefix(const std::string& lineFormat);
 
 // Combo2's text, compared exactly. A listed prefix notation becomes the number
-// prefix `tex3`; any other text keeps the prefix of the last save that set one.
-ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& tex3);
+// prefix `numberPrefix`; any other text keeps the prefix of the last save that set one.
+ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& numberPrefix);
 
 // Click of Command5: writes the whole font, or the range of Text2 to Text3
 // when Check2 is ticked, to the file the user names.

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "commands/font_file_state.h"
 #include "editor/editor_state.h"
 #include "editor/font_parameters_dialog.h"
-#include "fontfile/fontfile_state.h"
+#include "fontfile/recognizer.h"
+#include "fontfile/source_parser.h"
 #include "platform/platform.h"
 
 namespace tsl {
@@ -12,12 +14,12 @@ namespace tsl {
 // How the parsed bytes of a file go into the font image.
 enum class LoadKind { None, FullReplace, CyrillicReplace, Overlay };
 
-LoadKind loadKindOf(int importState, int charsetVerdict);
+LoadKind loadKindOf(ImportDecision decision, CharsetVerdict verdict);
 
 // Writes the parsed bytes into the image, complemented for a negative font:
 // from character 0, or from character 160 (code C0h) for the 64 Cyrillic
 // letters, after clearing the image unless they are laid over it.
-void loadImportedBytes(EditorState& editor, const FontFileState& files, LoadKind kind);
+void loadImportedBytes(EditorState& editor, const ParsedSource& source, LoadKind kind);
 
 // The import command: choose a file, recognise it, decide, load. An import that
 // is given up or fails leaves the editor with the font it had.

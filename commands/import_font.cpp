@@ -1,0 +1,157 @@
+#include "commands/import_font.h"
+
+#include <optional>
+#include <variant>
+
+#include "commands/import_questions.h"
+#include "commands/model_set.h"
+#include "editor/cell_look.h"
+#include "editor/character_table.h"
+#include "editor/edit_grid.h"
+#include "editor/font_commands.h"
+#include "editor/main_window.h"
+#include "fontfile/recognizer.h"
+#include "fontfile/source_parser.h"
+
+namespace tsl {
+
+namespace {
+
+constexpr int kCyrillicStart = 160;
+
+FileDialogRequest importDialogRequest(Platform& platform) {
+    return {"Загрузить файл знакогенератора",
+            {{"Файлы знакогенератора(*.fnt)", "*.fnt"}, {"Все файлы(*.*)", "*.*"}},
+            platform.programFolder(),
+            ""};
+}
+
+int bytesPerCharOf(int cellWidth, int cellHeight) {
+    switch (cellWidth) {
+        case 6: return 6;
+        case 8: return 8;
+        case 12: return 24;
+        case 16: return cellHeight == 16 ? 32 : 48;
+        case 24: return cellHeight == 16 ? 48 : 72;
+        default: return cellWidth * cellHeight / 8;
+    }
+}
+
+// The editor gets back the format, polarity, selection and grid it had.
+void giveUp(EditorState& editor, FontFileState& files, const FontBeforeImport& before) {
+    files.importState = ImportCancel;
+    restoreAfterImport(editor, before.cellWidth, before.cellHeight, before.positive);
+}
+
+}  // namespace
+
+LoadKind loadKindOf(ImportDecision importState, CharsetVerdict charsetVerdict) {
+    if (importState == ImportOverlay && charsetVerdict == IncompleteCyrillic)
+        return LoadKind::Overlay;
+    if (importState == ImportReplace) {
+        return charsetVerdict == IncompleteCyrillic ? LoadKind::CyrillicReplace
+                                                    : LoadKind::FullReplace;
+    }
+    return LoadKind::None;
+}
+
+void loadImportedBytes(EditorState& editor, const ParsedSource& source, LoadKind kind) {
+    if (kind == LoadKind::None) return;
+    if (kind != LoadKind::Overlay) clearFontImage(editor);
+    const int start = kind == LoadKind::FullReplace ? 0 : kCyrillicStart * editor.font.bytesPerChar;
+    const bool negative = !editor.font.positiveFont;
+    for (int n = 0; n < source.count; ++n) {
+        const std::uint8_t value = source.bytes[n];
+        editor.font.image[start + n] = negative ? static_cast<std::uint8_t>(~value) : value;
+    }
+}
+
+namespace {
+
+// The file's data bytes and what they were recognised as; a syntax error or a
+// failure is told to the user and ends the import.
+struct RecognisedFile {
+    ParsedSource source;
+    Recognition recognition;
+};
+
+std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& platform) {
+    auto fail = [&](const std::string& message) {
+        platform.ask(message, Buttons::Ok, Icon::None);
+        platform.setMainPointer(Pointer::Normal);
+        return std::nullopt;
+    };
+    const Outcome<std::string> text = textReader(platform.files())(path);
+    if (const auto* failure = std::get_if<FormatFailure>(&text)) return fail(failure->description);
+    const ParseResult parsed = parseFontSource(std::get<std::string>(text), path);
+    if (std::holds_alternative<SourceSyntaxError>(parsed)) return fail(kSyntaxErrorMessage);
+    if (const auto* failure = std::get_if<FormatFailure>(&parsed))
+        return fail(failure->description);
+    const Outcome<ModelSet> models = loadProgramModels(platform.programFolder(), platform.files());
+    if (const auto* failure = std::get_if<FormatFailure>(&models))
+        return fail(failure->description);
+    RecognisedFile file{std::get<ParsedSource>(parsed), {}};
+    Recognition& found = file.recognition;
+    found = recognizeFont(file.source, std::get<ModelSet>(models));
+    // More than the 64 letters' bytes: the file is a full font after all.
+    if (found.verdict == IncompleteCyrillic &&
+        file.source.lastDataIndex() > 64 * found.format.bytesPerChar) {
+        found.verdict = FullSet;
+    }
+    return file;
+}
+
+// The loaded font in the editor, its first character selected.
+void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
+                    Platform& platform, const ParsedSource& source, LoadKind kind) {
+    Font& font = editor.font;
+    font.scanMode = font.chosenScan;
+    // The dialog keeps the loaded font's scan and polarity for its next showing.
+    FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
+    dialog.chooseScanOption(font.scanMode);
+    dialog.toggleNegativeChoice(!font.positiveFont);
+    setNegativeFontBox(editor, !font.positiveFont);
+    font.bytesPerChar = bytesPerCharOf(font.cellWidth, font.cellHeight);
+    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
+
+    resetCellLooks(editor);
+    editor.charOffset = 0;
+    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
+    loadImportedBytes(editor, source, kind);
+
+    showImportedFont(editor);
+}
+
+}  // namespace
+
+void importFont(EditorState& editor, FontFileState& files,
+                std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
+    files.importState = ImportReplace;
+    const FontBeforeImport before{editor.font.cellWidth, editor.font.cellHeight,
+                                  editor.font.positiveFont};
+    editor.selectionToRestore = editor.selected;
+
+    const auto path = platform.openFileDialog(importDialogRequest(platform));
+    if (!path) return;
+    platform.setMainPointer(Pointer::Hourglass);
+    editor.paramsKnown = false;
+    const std::optional<RecognisedFile> file = recognizeFile(*path, platform);
+    if (!file) {
+        giveUp(editor, files, before);
+        return;
+    }
+    files.importState = confirmImport(editor, before, file->recognition, platform);
+    if (!editor.paramsKnown) {
+        if (!showFontParameters(form2, editor, platform)) {
+            giveUp(editor, files, before);
+            return;
+        }
+    } else if (files.importState == ImportCancel) {
+        giveUp(editor, files, before);
+        return;
+    }
+    showLoadedFont(editor, form2, platform, file->source,
+                   loadKindOf(files.importState, file->recognition.verdict));
+}
+
+}  // namespace tsl
