@@ -105,7 +105,6 @@ std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& p
 void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
                     Platform& platform, const ParsedSource& source, LoadKind kind) {
     Font& font = editor.font;
-    font.scanMode = font.chosenScan;
     // The dialog keeps the loaded font's scan and polarity for its next showing.
     FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
     dialog.chooseScanOption(font.scanMode);
@@ -115,7 +114,6 @@ void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& 
     showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
 
     resetCellLooks(editor);
-    editor.charOffset = 0;
     paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
     loadImportedBytes(editor, source, kind);
 
@@ -129,19 +127,18 @@ void importFont(EditorState& editor, FontFileState& files,
     files.importState = ImportReplace;
     const FontBeforeImport before{editor.font.cellWidth, editor.font.cellHeight,
                                   editor.font.positiveFont};
-    editor.selectionToRestore = editor.selected;
 
     const auto path = platform.openFileDialog(importDialogRequest(platform));
     if (!path) return;
     platform.setMainPointer(Pointer::Hourglass);
-    editor.paramsKnown = false;
     const std::optional<RecognisedFile> file = recognizeFile(*path, platform);
     if (!file) {
         giveUp(editor, files, before);
         return;
     }
-    files.importState = confirmImport(editor, before, file->recognition, platform);
-    if (!editor.paramsKnown) {
+    const ImportAnswer answer = confirmImport(editor, before, file->recognition, platform);
+    files.importState = answer.decision;
+    if (answer.byHand) {
         if (!showFontParameters(form2, editor, platform)) {
             giveUp(editor, files, before);
             return;
@@ -149,6 +146,8 @@ void importFont(EditorState& editor, FontFileState& files,
     } else if (files.importState == ImportCancel) {
         giveUp(editor, files, before);
         return;
+    } else {
+        takeRecognisedParameters(editor.font, file->recognition);
     }
     showLoadedFont(editor, form2, platform, file->source,
                    loadKindOf(files.importState, file->recognition.verdict));

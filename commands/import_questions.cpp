@@ -8,18 +8,15 @@ namespace {
 
 constexpr const char* kQuestionTitle = "Распознавание";
 
-// The recognised parameters become the font's, for the questions and the load.
-void takeRecognisedParameters(EditorState& editor, const Recognition& recognition) {
-    Font& font = editor.font;
+}  // namespace
+
+void takeRecognisedParameters(Font& font, const Recognition& recognition) {
     font.cellWidth = recognition.format.width;
     font.cellHeight = recognition.format.height;
     font.bytesPerChar = recognition.format.bytesPerChar;
-    font.chosenScan = recognition.scan;
+    font.scanMode = recognition.scan;
     font.positiveFont = recognition.positive;
-    editor.paramsKnown = true;
 }
-
-}  // namespace
 
 bool overlayAllowed(const EditorState& editor, const FontBeforeImport& before,
                     const Recognition& recognition) {
@@ -29,21 +26,20 @@ bool overlayAllowed(const EditorState& editor, const FontBeforeImport& before,
            recognition.format.height == before.cellHeight;
 }
 
-ImportDecision confirmImport(EditorState& editor, const FontBeforeImport& before,
-                             const Recognition& recognition, Platform& platform) {
+ImportAnswer confirmImport(const EditorState& editor, const FontBeforeImport& before,
+                           const Recognition& recognition, Platform& platform) {
     if (!recognition.recognised()) {
-        editor.paramsKnown = false;
         platform.ask(kNotRecognisedMessage, Buttons::Ok, Icon::Information, "Информация");
         platform.setMainPointer(Pointer::Normal);
-        return ImportReplace;
+        return {ImportReplace, true};
     }
-    takeRecognisedParameters(editor, recognition);
     const std::string report = recognitionReport(recognition);
     ImportDecision decision = ImportReplace;
+    bool byHand = false;
     if (recognition.verdict < IncompleteCyrillic) {
         const int answer =
             platform.ask(report + kLoadQuestion, Buttons::YesNoCancel, Icon::None, kQuestionTitle);
-        if (answer == AnswerNo) editor.paramsKnown = false;
+        byHand = answer == AnswerNo;
         if (answer == AnswerCancel) decision = ImportCancel;
     } else if (overlayAllowed(editor, before, recognition)) {
         // The answer codes are the decision codes: Yes overlays, No replaces.
@@ -55,7 +51,7 @@ ImportDecision confirmImport(EditorState& editor, const FontBeforeImport& before
         decision = answer == AnswerYes ? ImportReplace : ImportCancel;
     }
     platform.setMainPointer(Pointer::Normal);
-    return decision;
+    return {decision, byHand};
 }
 
 }  // namespace tsl

@@ -53,8 +53,8 @@ void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int
 }
 
 void drawSelectedGlyph(EditorState& state) {
-    drawGlyph(state.grid, state.font.image, state.charOffset, state.font.bytesPerChar,
-              state.font.cellWidth, state.font.scanMode);
+    drawGlyph(state.grid, state.font.image, state.selected * state.font.bytesPerChar,
+              state.font.bytesPerChar, state.font.cellWidth, state.font.scanMode);
 }
 
 void showCellBoxes(EditGrid& grid, int width, int height) {

@@ -59,8 +59,6 @@ struct EditorState {
     OutputSettings output;
 
     int selected = 0;
-    // The selection an import or a scan conversion puts back.
-    int selectionToRestore = 0;
     // The cell a double-click marked; the next click elsewhere copies it there.
     std::optional<int> copySource;
     // The copy source shows blue until a command repaints the table; the copy
@@ -70,14 +68,12 @@ struct EditorState {
     // The selected character changed since it was selected: a rollback has work to do.
     bool selectedChanged = false;
 
-    int charOffset = 0;
+    // The image was cleared and nothing was drawn, copied or loaded into it since.
     bool imageCleared = false;
     std::array<std::uint8_t, 72> rollbackGlyph{};
     // The byte scan the rollback copy was taken in, so that a rollback after a
     // scan conversion brings back the picture rather than stale bytes.
     int rollbackScan = Vertical1;
-
-    bool paramsKnown = false;
 };
 
 // The bytes of one character in the image.
@@ -86,12 +82,9 @@ inline std::span<std::uint8_t> characterBytes(EditorState& state, int character)
     return std::span(state.font.image).subspan(static_cast<std::size_t>(character) * count, count);
 }
 
-// The bytes of the character the commands work on: the selected one, or the one
-// a scan conversion is re-encoding.
+// The bytes of the selected character, which the commands work on.
 inline std::span<std::uint8_t> selectedBytes(EditorState& state) {
-    return std::span(state.font.image)
-        .subspan(static_cast<std::size_t>(state.charOffset),
-                 static_cast<std::size_t>(state.font.bytesPerChar));
+    return characterBytes(state, state.selected);
 }
 
 // Clicks on the table do nothing until a font is open.

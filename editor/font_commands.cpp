@@ -18,7 +18,8 @@ void createNewFont(EditorState& state, Platform& platform,
     resetCellLooks(state);
     clearFontImage(state);
     showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
-    resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
+    resetGlyphAndGrid(state, state.selected * font.bytesPerChar, font.bytesPerChar, font.cellWidth,
+                      font.cellHeight);
     state.stage = WindowStage::FontOpen;
     state.output.partialRange = false;
     takeRollbackCopy(state);
@@ -31,7 +32,8 @@ void clearFont(EditorState& state, Platform& platform) {
     const Font& font = state.font;
     resetCellLooks(state);
     clearFontImage(state);
-    resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
+    resetGlyphAndGrid(state, state.selected * font.bytesPerChar, font.bytesPerChar, font.cellWidth,
+                      font.cellHeight);
 }
 
 void markFontSaved(EditorState& state) {
@@ -61,7 +63,6 @@ void showImportedFont(EditorState& state) {
     markDrawnBlankCells(state);
     state.selected = 0;
     state.unsavedChanges = false;
-    state.charOffset = 0;
     takeRollbackCopy(state);
     drawSelectedGlyph(state);
     state.selectedChanged = false;
@@ -75,8 +76,6 @@ void restoreAfterImport(EditorState& state, int cellWidth, int cellHeight, bool 
     font.positiveFont = positive;
     font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
     showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
-    state.selected = state.selectionToRestore;
-    state.charOffset = state.selected * font.bytesPerChar;
     paintEmptyGrid(state.grid, font.cellWidth, font.cellHeight);
     drawSelectedGlyph(state);
 }

@@ -113,11 +113,7 @@ struct Font {
     int cellHeight = 0;
     int bytesPerChar = 0;
     int scanMode = 0;
-    // The scan a dialog or the recognition chose, which a command then applies.
-    int chosenScan = 0;
     bool positiveFont = false;
-    std::string formatText;
-    std::string scanName;
     FontImage image{};
 };
 

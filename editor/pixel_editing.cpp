@@ -16,7 +16,7 @@ void updateBit(EditorState& state, int box) {
     const BitAddress address =
         bitOfPixel(state.font.scanMode, state.font.cellWidth, box / kGridSide, box % kGridSide);
     if (address.byte < 0) return;
-    std::uint8_t& byte = state.font.image[state.charOffset + address.byte];
+    std::uint8_t& byte = selectedBytes(state)[address.byte];
     const auto mask = static_cast<std::uint8_t>(1u << address.bit);
     if (state.grid.pixelState[box]) {
         byte |= mask;

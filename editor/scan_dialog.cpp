@@ -4,7 +4,7 @@
 
 namespace tsl {
 
-ScanDialog::ScanDialog(Font& font, Platform& platform) : font_(font), platform_(platform) {
+ScanDialog::ScanDialog(const Font& font, Platform& platform) : platform_(platform) {
     for (int option = 0; option < static_cast<int>(scanOptions.size()); ++option) {
         scanOptions[option].text = scanOptionCaption(option);
     }
@@ -21,8 +21,7 @@ void ScanDialog::chooseOption(int option) {
         scanOptions[n].checked = n == option;
     // A missing illustration leaves the picture that is shown.
     if (auto loaded = loadScanIllustration(platform_, option)) picture = std::move(loaded);
-    font_.chosenScan = option;
-    font_.scanName = scanDisplayName(option);
+    chosenScan_ = option;
 }
 
 void ScanDialog::accept() {

@@ -189,9 +189,7 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             convertScanMode(s, p);
             p.answer(AnswerYes);
             rollBackGlyph(s, p);
-            const std::span<const std::uint8_t> glyph(
-                s.font.image.data() + s.charOffset,
-                static_cast<std::size_t>(c.format.bytesPerChar));
+            const std::span<const std::uint8_t> glyph = selectedBytes(s);
             EXPECT_EQ(pictureOf(glyph, c.format, target), picture)
                 << describe(c) << " to " << target;
             EXPECT_EQ(presentMainWindow(s).characterTable[150].text,

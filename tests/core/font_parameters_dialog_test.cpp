@@ -19,7 +19,6 @@ Picture onePixel(std::uint32_t colour) {
 
 TEST(FontParametersDialog, OpensWithOnlyFormatAndCancel) {
     EditorFixture f;
-    f.state.font.chosenScan = Horizontal2;
     FontParametersDialog dialog(f.state, f.platform);
     const FontParametersControls& c = dialog.controls();
     EXPECT_EQ(c.formatLabel.text, "Формат знакоместа (Х х Y): ");
@@ -37,8 +36,7 @@ TEST(FontParametersDialog, OpensWithOnlyFormatAndCancel) {
     EXPECT_EQ(c.cancelButton.text, "Отмена");
     EXPECT_EQ(c.cancelButton.background, kRed);
     EXPECT_EQ(c.scanOptions[2].text, "горизонтально 1");
-    EXPECT_EQ(f.state.font.chosenScan, Vertical1);
-    EXPECT_EQ(f.state.font.scanName, "Вертикальная 1");
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
     EXPECT_TRUE(f.platform.bitmapsAsked.empty());
 }
 
@@ -65,11 +63,11 @@ TEST(FontParametersDialog, FormatChoiceResetsTheScanAndKeepsTheTick) {
     pickFormat(dialog, "16 x 16");
     dialog.chooseScanOption(Horizontal2);
     dialog.toggleNegativeChoice(true);
-    EXPECT_EQ(f.state.font.scanName, "Горизонтальная 2");
+    EXPECT_EQ(dialog.chosenScan(), Horizontal2);
     pickFormat(dialog, "6 x 8");
     EXPECT_TRUE(dialog.controls().scanOptions[0].checked);
     EXPECT_FALSE(dialog.controls().scanOptions[3].checked);
-    EXPECT_EQ(f.state.font.chosenScan, Vertical1);
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
     EXPECT_TRUE(endsWith(f.platform.bitmapsAsked.back(), "v0.bmp"));
     EXPECT_TRUE(dialog.controls().negativeBox.checked);
     dialog.acceptFontParameters();
@@ -80,7 +78,6 @@ TEST(FontParametersDialog, FormatChoiceResetsTheScanAndKeepsTheTick) {
 TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     EditorFixture f;
     f.state.selected = 40;
-    f.state.charOffset = 320;
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "8 x 8");
     dialog.acceptFontParameters();
@@ -90,12 +87,9 @@ TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     EXPECT_EQ(font.cellWidth, 8);
     EXPECT_EQ(font.cellHeight, 8);
     EXPECT_EQ(font.bytesPerChar, 8);
-    EXPECT_EQ(font.formatText, "8 x 8");
     EXPECT_TRUE(font.positiveFont);
-    EXPECT_TRUE(f.state.paramsKnown);
     EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(f.state.selected, 0);
-    EXPECT_EQ(f.state.charOffset, 0);
     const MainWindowControls w = presentMainWindow(f.state);
     for (const Control* c : {&w.commands.erase, &w.commands.clearFont, &w.commands.saveFont}) {
         EXPECT_TRUE(c->visible);
@@ -123,7 +117,7 @@ TEST(FontParametersDialog, OkWithAnErasedFormatAsksForOne) {
     EXPECT_FALSE(dialog.closed());
     EXPECT_EQ(dialog.controls().pointer, Pointer::Normal);
     EXPECT_EQ(f.state.font.scanMode, NoFont);
-    EXPECT_FALSE(f.state.paramsKnown);
+    EXPECT_FALSE(dialog.accepted());
 
     pickFormat(dialog, "12 x 16");
     dialog.acceptFontParameters();
@@ -136,9 +130,9 @@ TEST(FontParametersDialog, TypedTextIsKeptButThePickedFormatApplies) {
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "8 x 8");
     dialog.typeFormatText("8 x 8 моё");
-    EXPECT_EQ(f.state.font.chosenScan, Vertical1);
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
     dialog.acceptFontParameters();
-    EXPECT_EQ(f.state.font.formatText, "8 x 8 моё");
+    EXPECT_EQ(dialog.controls().formatBox.text, "8 x 8 моё");
     EXPECT_EQ(f.state.font.cellWidth, 8);
     EXPECT_EQ(f.state.font.bytesPerChar, 8);
 }
@@ -158,12 +152,10 @@ TEST(FontParametersDialog, CancelLeavesEveryParameter) {
     EXPECT_EQ(font.cellWidth, before.cellWidth);
     EXPECT_EQ(font.cellHeight, before.cellHeight);
     EXPECT_EQ(font.bytesPerChar, before.bytesPerChar);
-    EXPECT_EQ(font.formatText, before.formatText);
     EXPECT_EQ(font.positiveFont, before.positiveFont);
     EXPECT_EQ(font.scanMode, Horizontal2);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
-    EXPECT_EQ(font.chosenScan, Vertical2);  // the last option selected
-    EXPECT_EQ(font.scanName, "Вертикальная 2");
+    EXPECT_EQ(dialog.chosenScan(), Vertical2);  // the last option selected
 }
 
 TEST(FontParametersDialog, SelectingTheSelectedOptionRunsItsHandler) {
@@ -171,12 +163,11 @@ TEST(FontParametersDialog, SelectingTheSelectedOptionRunsItsHandler) {
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "16 x 16");
     const std::size_t asked = f.platform.bitmapsAsked.size();
-    f.state.font.chosenScan = Horizontal1;
-    f.state.font.scanName.clear();
     dialog.chooseScanOption(Vertical1);
     EXPECT_GT(f.platform.bitmapsAsked.size(), asked);
-    EXPECT_EQ(f.state.font.chosenScan, Vertical1);
-    EXPECT_EQ(f.state.font.scanName, "Вертикальная 1");
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
+    dialog.acceptFontParameters();
+    EXPECT_EQ(f.state.font.scanMode, Vertical1);
 }
 
 TEST(FontParametersDialog, IllustrationFromCurrentFolderThenProgramFolder) {

@@ -253,7 +253,6 @@ TEST_F(ShiftCommand, LeavesTheRollbackCopyAndTheSelection) {
     shiftGlyphLeft(state);
     EXPECT_EQ(state.rollbackGlyph, copy);
     EXPECT_EQ(state.selected, 65);
-    EXPECT_EQ(state.charOffset, 8 * 65);
     EXPECT_EQ(state.font.image[8 * 65 + 2], 0x0C);
 }
 

@@ -217,7 +217,6 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     EXPECT_EQ(f.editor.font.bytesPerChar, 48);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
     EXPECT_EQ(f.editor.selected, 40);
-    EXPECT_EQ(f.editor.charOffset, 40 * 48);
     EXPECT_FALSE(f.platform.files().isOpen(1));
 }
 

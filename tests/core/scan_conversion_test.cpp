@@ -135,13 +135,11 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     convertScanMode(state, platform);
 
     EXPECT_EQ(state.selected, 200);
-    EXPECT_EQ(state.charOffset, 200 * 32);
     EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
     EXPECT_EQ(presentMainWindow(state).characterTable[0].background, kWhite);
     EXPECT_EQ(state.grid.pixelState, pixels);
     EXPECT_EQ(state.grid.boxColor, colours);
     EXPECT_EQ(presentMainWindow(state).fontLabel.text, "Шрифт 16 x 16 горизонтальный 2");
-    EXPECT_EQ(state.font.scanName, "Горизонтальная 2");
     ASSERT_EQ(platform.asked.size(), 1u);
     EXPECT_EQ(platform.asked[0].text,
               "Для текущего шрифта установлен \rвид  развертки: Горизонтальная 2");
@@ -183,7 +181,7 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
                          Case{"16 x 24", Horizontal1, true}}) {
         ScriptedPlatform platform;
         const CellFormat format = *cellFormatByText(c.format);
-        Font font{format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
+        Font font{format.width, format.height, format.bytesPerChar, c.scan, true};
         const ScanDialog dialog(font, platform);
         EXPECT_TRUE(dialog.scanOptions[Vertical1].visible);
         EXPECT_TRUE(dialog.scanOptions[Vertical2].visible);
@@ -193,8 +191,7 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
             EXPECT_EQ(dialog.scanOptions[n].checked, n == c.scan);
             EXPECT_EQ(dialog.scanOptions[n].text, scanOptionCaption(n));
         }
-        EXPECT_EQ(font.chosenScan, c.scan);
-        EXPECT_EQ(font.scanName, scanDisplayName(c.scan));
+        EXPECT_EQ(dialog.chosenScan(), c.scan);
         EXPECT_EQ(dialog.okButton.text, "ОК");
         EXPECT_EQ(dialog.okButton.background, kLightOrange);
         EXPECT_FALSE(dialog.accepted());
@@ -209,7 +206,7 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
             return {};
         return Picture{1, 1, {path.find("v2") != std::string::npos ? 0x222222u : 0x333333u}};
     };
-    Font font{16, 16, 32, Horizontal2, 0, true, "16 x 16", ""};
+    Font font{16, 16, 32, Horizontal2, true};
     ScanDialog dialog(font, platform);
     ASSERT_TRUE(dialog.picture);
     EXPECT_EQ(dialog.picture->pixels[0], 0x333333u);
@@ -219,8 +216,7 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
     EXPECT_EQ(dialog.picture->pixels[0], 0x222222u);
     dialog.chooseOption(Vertical2);
     EXPECT_EQ(dialog.picture->pixels[0], 0x222222u);
-    EXPECT_EQ(font.chosenScan, Vertical2);
-    EXPECT_EQ(font.scanName, "Вертикальная 2");
+    EXPECT_EQ(dialog.chosenScan(), Vertical2);
 
     // Choosing the selected option again loads its illustration again.
     const auto asked = platform.bitmapsAsked.size();

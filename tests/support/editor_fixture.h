@@ -30,16 +30,12 @@ inline void makeFont(EditorState& state, Platform& platform, std::string_view fo
     font.cellWidth = cell.width;
     font.cellHeight = cell.height;
     font.bytesPerChar = cell.bytesPerChar;
-    font.formatText = std::string(format);
     font.scanMode = scan;
-    font.chosenScan = scan;
-    font.scanName = scanDisplayName(scan);
     font.positiveFont = true;
     showCellBoxes(state.grid, cell.width, cell.height);
     paintEmptyGrid(state.grid, cell.width, cell.height);
     state.stage = WindowStage::FontOpen;
     state.selected = 0;
-    state.charOffset = 0;
     state.rollbackGlyph.fill(0);
     state.rollbackScan = scan;
     state.selectedChanged = false;
@@ -50,7 +46,6 @@ inline void makeFont(EditorState& state, Platform& platform, std::string_view fo
 // drawn, its rollback copy taken in the active scan, no rollback pending.
 inline void selectCharacterAsTableDoes(EditorState& state, int character) {
     state.selected = character;
-    state.charOffset = character * state.font.bytesPerChar;
     const auto glyph = selectedBytes(state);
     std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
     state.rollbackScan = state.font.scanMode;

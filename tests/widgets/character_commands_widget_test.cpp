@@ -149,7 +149,6 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
         EXPECT_NE(image->pixmap().toImage(), vertical);  // the chosen scan is illustrated
         EXPECT_TRUE(option(view, 2)->isChecked());
         EXPECT_FALSE(option(view, 0)->isChecked());
-        EXPECT_EQ(f.editor().font.chosenScan, Horizontal1);
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_FALSE(view->isVisible());
     });
@@ -174,7 +173,7 @@ TEST(ScanDialogWindow, ShowsALoadedIllustration) {
     platform.bitmaps = [](const std::string&) -> std::optional<Picture> {
         return Picture{2, 1, {0x102030u, 0x405060u}};
     };
-    Font font{8, 8, 8, Horizontal2, 0, true, "8 x 8", ""};
+    Font font{8, 8, 8, Horizontal2, true};
     ScanDialog dialog(font, platform);
     ScanDialogView view(dialog);
     const QImage shown =

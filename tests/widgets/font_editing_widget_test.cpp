@@ -269,7 +269,7 @@ TEST_F(DialogWidgets, AMouseClickOnTheListPicksAFormat) {
     EXPECT_TRUE(scanOption(view, 3)->isVisible());
     clickAsAHand(child<QPushButton>(view, "okButton"));
     EXPECT_EQ(f.program.editor.font.cellWidth, 16);
-    EXPECT_EQ(f.program.editor.font.formatText, "16 x 16");
+    EXPECT_EQ(f.program.editor.font.bytesPerChar, 32);
 }
 
 TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
@@ -307,7 +307,7 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
             EXPECT_TRUE(scanOption(shown, n)->isVisible()) << n;
         }
         EXPECT_TRUE(scanOption(shown, c.scan)->isChecked());
-        EXPECT_EQ(window.program.editor.font.chosenScan, c.scan);
+        EXPECT_EQ(parameters.chosenScan(), c.scan);
         EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.typed));
         clickAsAHand(ok);
         ASSERT_TRUE(parameters.closed());
@@ -316,7 +316,7 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
         EXPECT_EQ(font.cellHeight, 8);
         EXPECT_EQ(font.bytesPerChar, 8);
         EXPECT_EQ(font.scanMode, c.scan);
-        EXPECT_EQ(font.formatText, c.typed);
+        EXPECT_EQ(parameters.controls().formatBox.text, c.typed);
     }
 }
 
@@ -326,10 +326,9 @@ TEST_F(DialogWidgets, ClickOnTheSelectedOptionRunsItsHandler) {
     auto* option = child<QRadioButton>(view, "scanOption_0");
     ASSERT_TRUE(option->isChecked());
     const std::size_t asked = f.platform.bitmapsAsked.size();
-    f.program.editor.font.scanName.clear();
     QTest::mouseClick(option, Qt::LeftButton);
     EXPECT_GT(f.platform.bitmapsAsked.size(), asked);
-    EXPECT_EQ(f.program.editor.font.scanName, "Вертикальная 1");
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
 }
 
 TEST_F(DialogWidgets, NegativeBoxTickedThroughTheWidget) {
