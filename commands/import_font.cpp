@@ -37,10 +37,9 @@ int bytesPerCharOf(int cellWidth, int cellHeight) {
     }
 }
 
-// The editor gets back the format, polarity, selection and grid it had.
-void giveUp(EditorState& editor, FontFileState& files, const FontBeforeImport& before) {
+// Nothing of the editor changes before the load, so a given-up import leaves it as it was.
+void giveUp(FontFileState& files) {
     files.importState = ImportCancel;
-    restoreAfterImport(editor, before.cellWidth, before.cellHeight, before.positive);
 }
 
 }  // namespace
@@ -111,10 +110,9 @@ void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& 
     dialog.toggleNegativeChoice(!font.positiveFont);
     setNegativeFontBox(editor, !font.positiveFont);
     font.bytesPerChar = bytesPerCharOf(font.cellWidth, font.cellHeight);
-    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
 
     resetCellLooks(editor);
-    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
+    clearGrid(editor.grid);
     loadImportedBytes(editor, source, kind);
 
     showImportedFont(editor);
@@ -125,26 +123,24 @@ void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& 
 void importFont(EditorState& editor, FontFileState& files,
                 std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
     files.importState = ImportReplace;
-    const FontBeforeImport before{editor.font.cellWidth, editor.font.cellHeight,
-                                  editor.font.positiveFont};
 
     const auto path = platform.openFileDialog(importDialogRequest(platform));
     if (!path) return;
     platform.setMainPointer(Pointer::Hourglass);
     const std::optional<RecognisedFile> file = recognizeFile(*path, platform);
     if (!file) {
-        giveUp(editor, files, before);
+        giveUp(files);
         return;
     }
-    const ImportAnswer answer = confirmImport(editor, before, file->recognition, platform);
+    const ImportAnswer answer = confirmImport(editor, file->recognition, platform);
     files.importState = answer.decision;
     if (answer.byHand) {
         if (!showFontParameters(form2, editor, platform)) {
-            giveUp(editor, files, before);
+            giveUp(files);
             return;
         }
     } else if (files.importState == ImportCancel) {
-        giveUp(editor, files, before);
+        giveUp(files);
         return;
     } else {
         takeRecognisedParameters(editor.font, file->recognition);

@@ -18,16 +18,16 @@ void takeRecognisedParameters(Font& font, const Recognition& recognition) {
     font.positiveFont = recognition.positive;
 }
 
-bool overlayAllowed(const EditorState& editor, const FontBeforeImport& before,
-                    const Recognition& recognition) {
+bool overlayAllowed(const EditorState& editor, const Recognition& recognition) {
     if (editor.imageCleared) return true;
-    return recognition.scan == editor.font.scanMode && recognition.positive == before.positive &&
-           recognition.format.width == before.cellWidth &&
-           recognition.format.height == before.cellHeight;
+    const Font& font = editor.font;
+    return recognition.scan == font.scanMode && recognition.positive == font.positiveFont &&
+           recognition.format.width == font.cellWidth &&
+           recognition.format.height == font.cellHeight;
 }
 
-ImportAnswer confirmImport(const EditorState& editor, const FontBeforeImport& before,
-                           const Recognition& recognition, Platform& platform) {
+ImportAnswer confirmImport(const EditorState& editor, const Recognition& recognition,
+                           Platform& platform) {
     if (!recognition.recognised()) {
         platform.ask(kNotRecognisedMessage, Buttons::Ok, Icon::Information, "Информация");
         platform.setMainPointer(Pointer::Normal);
@@ -41,7 +41,7 @@ ImportAnswer confirmImport(const EditorState& editor, const FontBeforeImport& be
             platform.ask(report + kLoadQuestion, Buttons::YesNoCancel, Icon::None, kQuestionTitle);
         byHand = answer == AnswerNo;
         if (answer == AnswerCancel) decision = ImportCancel;
-    } else if (overlayAllowed(editor, before, recognition)) {
+    } else if (overlayAllowed(editor, recognition)) {
         // The answer codes are the decision codes: Yes overlays, No replaces.
         decision = static_cast<ImportDecision>(platform.ask(
             report + kOverlayQuestion, Buttons::YesNoCancel, Icon::None, kQuestionTitle));

@@ -14,12 +14,11 @@ namespace tsl {
 inline constexpr int kGridSide = 24;
 inline constexpr int kGridBoxes = kGridSide * kGridSide;
 
-// The 24 x 24 editing grid: one box per pixel of the selected character.
+// The 24 x 24 editing grid: one box per pixel of the selected character, ink
+// or paper. Which boxes show and in what colour follows from the font's cell
+// format (main_window_presenter.h).
 struct EditGrid {
     std::array<bool, kGridBoxes> pixelState{};
-    std::array<Rgb, kGridBoxes> pixelBaseColor{};
-    std::array<Rgb, kGridBoxes> boxColor{};
-    std::array<bool, kGridBoxes> boxVisible{};
 };
 
 // Which of the two deliverables runs: the earlier build shows a character in

@@ -32,13 +32,7 @@ std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
 void eraseGlyph(EditorState& state, Platform& platform) {
     if (!confirmed(platform, "Информация о символе будет удалена. Продолжить?")) return;
     clearBulletMark(state, state.selected);
-    for (int row = 0; row < state.font.cellHeight; ++row) {
-        for (int column = 0; column < state.font.cellWidth; ++column) {
-            paperBox(state.grid, boxIndex(row, column));
-        }
-    }
-    std::span<std::uint8_t> glyph = selectedBytes(state);
-    std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
+    clearSelectedGlyph(state);
     markSelectedChanged(state);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/main_window_presenter.h"
 
 #include "editor/cell_look.h"
+#include "editor/edit_grid.h"
 
 namespace tsl {
 
@@ -110,6 +111,17 @@ MainWindowControls presentMainWindow(const EditorState& state) {
     presentCommands(state, w.commands);
     presentOutputGroup(state, w);
     return w;
+}
+
+GridPicture presentGrid(const EditorState& state) {
+    GridPicture picture{};
+    const Font& font = state.font;
+    for (int box = 0; box < kGridBoxes; ++box) {
+        if (!boxInCell(state, box)) continue;
+        const Rgb paper = boxPaper(box, font.cellWidth, font.cellHeight);
+        picture[box] = {true, gridBoxColor(state.grid.pixelState[box], paper)};
+    }
+    return picture;
 }
 
 std::string fontLabelCaption(int cellWidth, int cellHeight, int scan) {

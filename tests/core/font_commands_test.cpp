@@ -13,8 +13,9 @@
 namespace tsl {
 namespace {
 
-int countVisible(const EditGrid& grid) {
-    return static_cast<int>(std::count(grid.boxVisible.begin(), grid.boxVisible.end(), true));
+int countVisible(const GridPicture& picture) {
+    return static_cast<int>(std::count_if(picture.begin(), picture.end(),
+                                          [](const GridBox& box) { return box.visible; }));
 }
 
 TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
@@ -28,12 +29,12 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EXPECT_EQ(s.font.scanMode, Horizontal1);
     EXPECT_EQ(w.fontLabel.text, "Шрифт 16 x 24 горизонтальный 1");
     EXPECT_TRUE(w.fontLabel.visible);
-    EXPECT_EQ(countVisible(s.grid), 16 * 24);
-    EXPECT_TRUE(s.grid.boxVisible[boxIndex(23, 15)]);
-    EXPECT_FALSE(s.grid.boxVisible[boxIndex(0, 16)]);
-    EXPECT_EQ(s.grid.boxColor[boxIndex(0, 13)], kWhite);
-    EXPECT_EQ(s.grid.boxColor[boxIndex(0, 14)], kYellow);
-    EXPECT_EQ(s.grid.boxColor[boxIndex(22, 0)], kYellow);
+    EXPECT_EQ(countVisible(presentGrid(s)), 16 * 24);
+    EXPECT_TRUE(presentGrid(s)[boxIndex(23, 15)].visible);
+    EXPECT_FALSE(presentGrid(s)[boxIndex(0, 16)].visible);
+    EXPECT_EQ(presentGrid(s)[boxIndex(0, 13)].colour, kWhite);
+    EXPECT_EQ(presentGrid(s)[boxIndex(0, 14)].colour, kYellow);
+    EXPECT_EQ(presentGrid(s)[boxIndex(22, 0)].colour, kYellow);
     EXPECT_EQ(s.font.image[5000], 0);
     EXPECT_EQ(w.characterTable[0].background, kRed);
     for (int cell = 1; cell < kCharacterCount; ++cell) {
@@ -55,7 +56,7 @@ TEST(CreateNewFont, VerticalScanLabelsKeepTheirBlanks) {
     EditorFixture f;
     f.create("6 x 8", Vertical2);
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 6 x 8 вертикальный 2 ");
-    EXPECT_EQ(countVisible(f.state.grid), 48);
+    EXPECT_EQ(countVisible(presentGrid(f.state)), 48);
 }
 
 TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
@@ -96,8 +97,7 @@ TEST(CreateNewFont, CancelledChangesNothing) {
     EXPECT_EQ(f.state.font.scanMode, Horizontal1);
     EXPECT_TRUE(f.state.font.positiveFont);
     EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
-    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
-    EXPECT_EQ(f.state.grid.boxVisible, before.grid.boxVisible);
+    EXPECT_EQ(presentGrid(f.state), presentGrid(before));
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, presentMainWindow(before).fontLabel.text);
     EXPECT_EQ(f.state.selected, 100);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, kBulletMark);
@@ -127,9 +127,9 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     EXPECT_EQ(presentMainWindow(f.state).characterTable[65].background, kRed);
     EXPECT_FALSE(presentMainWindow(f.state).characterTable[65].bold);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, "");
-    EXPECT_EQ(f.state.grid.boxColor[boxIndex(3, 3)], kWhite);
-    EXPECT_EQ(f.state.grid.boxColor[boxIndex(15, 3)], kYellow);
-    EXPECT_EQ(countVisible(f.state.grid), 12 * 16);
+    EXPECT_EQ(presentGrid(f.state)[boxIndex(3, 3)].colour, kWhite);
+    EXPECT_EQ(presentGrid(f.state)[boxIndex(15, 3)].colour, kYellow);
+    EXPECT_EQ(countVisible(presentGrid(f.state)), 12 * 16);
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 12 x 16 вертикальный 2 ");
     EXPECT_EQ(f.state.font.scanMode, Vertical2);
     EXPECT_EQ(f.state.rollbackGlyph, rollback);
@@ -147,7 +147,7 @@ TEST(ClearFont, AnsweredNoChangesNothing) {
     clearFont(f.state, f.platform);
     EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_TRUE(presentMainWindow(f.state).characterTable[0].bold);
-    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
+    EXPECT_EQ(presentGrid(f.state), presentGrid(before));
 }
 
 TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
@@ -158,7 +158,7 @@ TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
     toggleNegativeFont(f.state);
     EXPECT_FALSE(f.state.font.positiveFont);
     EXPECT_FALSE(closeAsks(f.state));
-    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
+    EXPECT_EQ(presentGrid(f.state), presentGrid(before));
     EXPECT_EQ(f.state.font.image, before.font.image);
     f.state.output.negative = false;
     toggleNegativeFont(f.state);

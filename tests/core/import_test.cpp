@@ -108,8 +108,10 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     EXPECT_TRUE(
         std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.font.image.begin()));
-    EXPECT_EQ(std::count(f.editor.grid.boxVisible.begin(), f.editor.grid.boxVisible.end(), true),
-              64);
+    const GridPicture grid = presentGrid(f.editor);
+    EXPECT_EQ(
+        std::count_if(grid.begin(), grid.end(), [](const GridBox& box) { return box.visible; }),
+        64);
 }
 
 TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
@@ -302,7 +304,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     selectCharacter(f.editor, 40);
     togglePixel(f.editor, boxIndex(3, 5));
     const FontImage image = f.editor.font.image;
-    const EditGrid grid = f.editor.grid;
+    const GridPicture grid = presentGrid(f.editor);
 
     f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
         pickFormat(dialog, "6 x 8");
@@ -318,8 +320,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     EXPECT_FALSE(f.editor.font.positiveFont);
     EXPECT_EQ(f.editor.selected, 40);
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[40].background, kRed);
-    EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
-    EXPECT_EQ(f.editor.grid.boxVisible, grid.boxVisible);
+    EXPECT_EQ(presentGrid(f.editor), grid);
     EXPECT_TRUE(f.editor.unsavedChanges);
     // The rollback copy is the one taken at the selection.
     f.platform.answer(AnswerYes);
@@ -364,7 +365,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     selectCharacter(f.editor, 33);
     const FontImage image = f.editor.font.image;
-    const EditGrid grid = f.editor.grid;
+    const GridPicture grid = presentGrid(f.editor);
     const std::size_t askedBefore = f.platform.asked.size();
 
     const std::string path = GetParam().prepare(f);
@@ -387,7 +388,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     EXPECT_FALSE(f.editor.font.positiveFont);
     EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
     EXPECT_EQ(f.editor.selected, 33);
-    EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
+    EXPECT_EQ(presentGrid(f.editor), grid);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -64,7 +64,7 @@ TEST(StartUp, OnlyCreateAndImportShown) {
     EXPECT_EQ(w.numberNotation.text, "&hNN");
     EXPECT_EQ(w.tableTitle.text, "   Выбор символа");
     EXPECT_EQ(state.font.scanMode, NoFont);
-    EXPECT_EQ(std::count(state.grid.boxVisible.begin(), state.grid.boxVisible.end(), true), 0);
+    for (const GridBox& box : presentGrid(state)) EXPECT_FALSE(box.visible);
     EXPECT_TRUE(state.imageCleared);
     EXPECT_FALSE(state.unsavedChanges);
     EXPECT_FALSE(state.copySource);

@@ -62,13 +62,13 @@ TEST(TogglePixel, MarginBoxTurnsRedAndBack) {
     f.create("8 x 8", Vertical1);
     const int margin = boxIndex(0, 7);
     togglePixel(f.state, margin);
-    EXPECT_EQ(f.state.grid.boxColor[margin], kRed);
+    EXPECT_EQ(presentGrid(f.state)[margin].colour, kRed);
     EXPECT_EQ(f.state.font.image[7], 0x01);
     togglePixel(f.state, margin);
-    EXPECT_EQ(f.state.grid.boxColor[margin], kYellow);
+    EXPECT_EQ(presentGrid(f.state)[margin].colour, kYellow);
     EXPECT_EQ(f.state.font.image[7], 0x00);
     togglePixel(f.state, boxIndex(0, 0));
-    EXPECT_EQ(f.state.grid.boxColor[boxIndex(0, 0)], kBlue);
+    EXPECT_EQ(presentGrid(f.state)[boxIndex(0, 0)].colour, kBlue);
 }
 
 TEST(TogglePixel, HiddenBoxDoesNothing) {

@@ -130,7 +130,7 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     state.selectedChanged = true;
     const auto rollback = state.rollbackGlyph;
     const auto pixels = state.grid.pixelState;
-    const auto colours = state.grid.boxColor;
+    const GridPicture grid = presentGrid(state);
     chooseInDialog(platform, Horizontal2);
     convertScanMode(state, platform);
 
@@ -138,7 +138,7 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
     EXPECT_EQ(presentMainWindow(state).characterTable[0].background, kWhite);
     EXPECT_EQ(state.grid.pixelState, pixels);
-    EXPECT_EQ(state.grid.boxColor, colours);
+    EXPECT_EQ(presentGrid(state), grid);
     EXPECT_EQ(presentMainWindow(state).fontLabel.text, "Шрифт 16 x 16 горизонтальный 2");
     ASSERT_EQ(platform.asked.size(), 1u);
     EXPECT_EQ(platform.asked[0].text,
@@ -157,7 +157,7 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
 
 TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
     const FontImage image = state.font.image;
-    const auto colours = state.grid.boxColor;
+    const GridPicture grid = presentGrid(state);
     const std::string label = presentMainWindow(state).fontLabel.text;
     platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });
     convertScanMode(state, platform);
@@ -165,7 +165,7 @@ TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
     EXPECT_TRUE(platform.asked.empty());
     EXPECT_EQ(state.font.scanMode, Vertical1);
     EXPECT_EQ(state.font.image, image);
-    EXPECT_EQ(state.grid.boxColor, colours);
+    EXPECT_EQ(presentGrid(state), grid);
     EXPECT_EQ(presentMainWindow(state).fontLabel.text, label);
     EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
 }

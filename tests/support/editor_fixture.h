@@ -32,8 +32,6 @@ inline void makeFont(EditorState& state, Platform& platform, std::string_view fo
     font.bytesPerChar = cell.bytesPerChar;
     font.scanMode = scan;
     font.positiveFont = true;
-    showCellBoxes(state.grid, cell.width, cell.height);
-    paintEmptyGrid(state.grid, cell.width, cell.height);
     state.stage = WindowStage::FontOpen;
     state.selected = 0;
     state.rollbackGlyph.fill(0);

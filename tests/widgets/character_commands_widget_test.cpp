@@ -160,8 +160,7 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
               QStringLiteral("Шрифт 16 x 16 горизонтальный 1"));
     EXPECT_EQ(f.editor().grid.pixelState, pixels);
     for (int box : {boxIndex(0, 0), boxIndex(8, 3), boxIndex(15, 15)}) {
-        EXPECT_EQ(shownColour(f.window.grid(), box),
-                  qColour(gridBoxColor(pixels[box], f.editor().grid.pixelBaseColor[box])))
+        EXPECT_EQ(shownColour(f.window.grid(), box), qColour(presentGrid(f.editor())[box].colour))
             << box;
     }
     ASSERT_EQ(f.platform.asked.size(), 1u);

@@ -79,8 +79,8 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     const int margin = boxIndex(23, 15);
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(inside).center());
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(margin).center());
-    EXPECT_EQ(s.grid.boxColor[inside], kBlue);
-    EXPECT_EQ(s.grid.boxColor[margin], kRed);
+    EXPECT_EQ(presentGrid(s)[inside].colour, kBlue);
+    EXPECT_EQ(presentGrid(s)[margin].colour, kRed);
     EXPECT_EQ(s.font.image[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
     EXPECT_EQ(s.font.image[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
     EXPECT_TRUE(presentMainWindow(s).characterTable[0].bold);
@@ -103,7 +103,7 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kWhite);
     EXPECT_EQ(presentMainWindow(s).characterTable[34].background, kRed);
     EXPECT_TRUE(presentMainWindow(s).characterTable[34].bold);
-    EXPECT_EQ(s.grid.boxColor[0], kBlue);
+    EXPECT_EQ(presentGrid(s)[0].colour, kBlue);
 }
 
 // A 16 x 24 font made through the dialog; moves over its grid with keys held.
@@ -129,7 +129,7 @@ TEST_F(StrokeWidgets, ShiftAcrossAFastJumpInksEveryBoxOnTheWay) {
     move(4, 1, Qt::ShiftModifier);
     move(4, 12, Qt::ShiftModifier);
     for (int column = 1; column <= 12; ++column) {
-        EXPECT_EQ(s.grid.boxColor[boxIndex(4, column)], kBlue) << column;
+        EXPECT_EQ(presentGrid(s)[boxIndex(4, column)].colour, kBlue) << column;
     }
     EXPECT_EQ(s.font.image[4 * 2], 0x7F);
     EXPECT_EQ(s.font.image[4 * 2 + 1], 0xF8);
