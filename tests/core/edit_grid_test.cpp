@@ -49,8 +49,12 @@ TEST(PresentGrid, ShowsTheCellWithItsMarginPerFormat) {
         const auto visible = std::count_if(picture.begin(), picture.end(),
                                            [](const GridBox& box) { return box.visible; });
         EXPECT_EQ(visible, c.width * c.height);
-        if (c.width < kGridSide) EXPECT_FALSE(picture[boxIndex(0, c.width)].visible);
-        if (c.height < kGridSide) EXPECT_FALSE(picture[boxIndex(c.height, 0)].visible);
+        if (c.width < kGridSide) {
+            EXPECT_FALSE(picture[boxIndex(0, c.width)].visible);
+        }
+        if (c.height < kGridSide) {
+            EXPECT_FALSE(picture[boxIndex(c.height, 0)].visible);
+        }
     }
 }
 
