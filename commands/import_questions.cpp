@@ -11,19 +11,17 @@ constexpr const char* kQuestionTitle = "Распознавание";
 }  // namespace
 
 void takeRecognisedParameters(Font& font, const Recognition& recognition) {
-    font.cellWidth = recognition.format.width;
-    font.cellHeight = recognition.format.height;
-    font.bytesPerChar = recognition.format.bytesPerChar;
-    font.scanMode = recognition.scan;
-    font.positiveFont = recognition.positive;
+    font.format = recognition.format;
+    font.scan = static_cast<ScanMode>(recognition.scan);
+    font.positive = recognition.positive;
 }
 
 bool overlayAllowed(const EditorState& editor, const Recognition& recognition) {
     if (editor.imageCleared) return true;
     const Font& font = editor.font;
-    return recognition.scan == font.scanMode && recognition.positive == font.positiveFont &&
-           recognition.format.width == font.cellWidth &&
-           recognition.format.height == font.cellHeight;
+    return recognition.scan == font.scan && recognition.positive == font.positive &&
+           recognition.format.width == font.format.width &&
+           recognition.format.height == font.format.height;
 }
 
 ImportAnswer confirmImport(const EditorState& editor, const Recognition& recognition,

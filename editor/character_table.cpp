@@ -30,7 +30,7 @@ void selectPlainly(EditorState& state) {
 void takeRollbackCopy(EditorState& state) {
     const std::span<const std::uint8_t> glyph = selectedBytes(state);
     std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
-    state.rollbackScan = state.font.scanMode;
+    state.rollbackScan = state.font.scan;
 }
 
 void selectCharacter(EditorState& state, int cell) {

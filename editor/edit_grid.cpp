@@ -18,7 +18,7 @@ Rgb boxPaper(int box, int width, int height) {
 
 bool boxInCell(const EditorState& state, int box) {
     if (state.stage != WindowStage::FontOpen || box < 0 || box >= kGridBoxes) return false;
-    return box / kGridSide < state.font.cellHeight && box % kGridSide < state.font.cellWidth;
+    return box / kGridSide < state.font.format.height && box % kGridSide < state.font.format.width;
 }
 
 void clearGrid(EditGrid& grid) {
@@ -43,8 +43,8 @@ void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int
 }
 
 void drawSelectedGlyph(EditorState& state) {
-    drawGlyph(state.grid, state.font.image, state.selected * state.font.bytesPerChar,
-              state.font.bytesPerChar, state.font.cellWidth, state.font.scanMode);
+    drawGlyph(state.grid, state.font.image, state.selected * state.font.format.bytesPerChar,
+              state.font.format.bytesPerChar, state.font.format.width, state.font.scan);
 }
 
 }  // namespace tsl

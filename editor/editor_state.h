@@ -77,7 +77,7 @@ struct EditorState {
 
 // The bytes of one character in the image.
 inline std::span<std::uint8_t> characterBytes(EditorState& state, int character) {
-    const auto count = static_cast<std::size_t>(state.font.bytesPerChar);
+    const auto count = static_cast<std::size_t>(state.font.format.bytesPerChar);
     return std::span(state.font.image).subspan(static_cast<std::size_t>(character) * count, count);
 }
 

@@ -16,14 +16,14 @@ namespace {
 // re-encoded the character but not its copy.
 std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
     const Font& font = state.font;
-    if (state.rollbackScan == font.scanMode || !isByteScan(state.rollbackScan) ||
-        !isByteScan(font.scanMode)) {
+    if (state.rollbackScan == font.scan || !isByteScan(state.rollbackScan) ||
+        !isByteScan(font.scan)) {
         return state.rollbackGlyph;
     }
     std::array<std::uint8_t, 72> bytes{};
-    const auto count = static_cast<std::size_t>(font.bytesPerChar);
+    const auto count = static_cast<std::size_t>(font.format.bytesPerChar);
     transcodeGlyph(std::span(state.rollbackGlyph).first(count), std::span(bytes).first(count),
-                   font.cellWidth, font.cellHeight, state.rollbackScan, font.scanMode);
+                   font.format.width, font.format.height, state.rollbackScan, font.scan);
     return bytes;
 }
 

@@ -81,7 +81,7 @@ void FontParametersDialog::chooseScanOption(int option) {
     for (int i = 0; i < 4; ++i) form_.scanOptions[i].checked = i == option;
     // A missing or unreadable file leaves the built-in picture, without a word.
     form_.picture = loadScanIllustration(platform_, option);
-    chosenScan_ = option;
+    chosenScan_ = static_cast<ScanMode>(option);
 }
 
 void FontParametersDialog::acceptFontParameters() {
@@ -92,14 +92,12 @@ void FontParametersDialog::acceptFontParameters() {
         return;
     }
     Font& font = editor_.font;
-    font.cellWidth = chosenFormat_->width;
-    font.cellHeight = chosenFormat_->height;
-    font.bytesPerChar = chosenFormat_->bytesPerChar;
-    font.positiveFont = !negative_;
+    font.format = *chosenFormat_;
+    font.positive = !negative_;
     setNegativeFontBox(editor_, form_.negativeBox.checked);
     if (editor_.stage == WindowStage::NoFont) editor_.stage = WindowStage::ParametersChosen;
     editor_.selected = 0;
-    font.scanMode = chosenScan_;
+    font.scan = chosenScan_;
     form_.pointer = Pointer::Normal;
     closed_ = true;
     accepted_ = true;

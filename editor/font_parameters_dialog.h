@@ -47,7 +47,7 @@ class FontParametersDialog : public ModalDialog {
     // Option i is selected, also when it already is.
     void chooseScanOption(int option);
     // The scan of the option selected last.
-    int chosenScan() const { return chosenScan_; }
+    ScanMode chosenScan() const { return chosenScan_; }
     void acceptFontParameters();
     void cancelFontParameters();
     // Every close but OK and Cancel is refused: returns true, the close is cancelled.
@@ -60,7 +60,7 @@ class FontParametersDialog : public ModalDialog {
     Platform& platform_;
     FontParametersControls form_;
     std::optional<CellFormat> chosenFormat_;
-    int chosenScan_ = Vertical1;
+    ScanMode chosenScan_ = Vertical1;
     bool negative_ = false;
     bool closed_ = false;
     bool accepted_ = false;

@@ -14,7 +14,7 @@ void clearFontImage(EditorState& state) {
 }
 
 void initMainWindow(EditorState& state, Platform&) {
-    state.font.scanMode = NoFont;
+    state.font.scan = NoFont;
     state.stage = WindowStage::NoFont;
     // The caret of cell 0 is hidden: our cells never show a text caret.
     state.unsavedChanges = false;

@@ -104,7 +104,7 @@ MainWindowControls presentMainWindow(const EditorState& state) {
     w.gridTitle = title("Редактирование знакоместа");
     const Font& font = state.font;
     if (state.stage == WindowStage::FontOpen) {
-        w.fontLabel = shown(fontLabelCaption(font.cellWidth, font.cellHeight, font.scanMode));
+        w.fontLabel = shown(fontLabelCaption(font.format.width, font.format.height, font.scan));
     } else {
         w.fontLabel.visible = false;
     }
@@ -118,7 +118,7 @@ GridPicture presentGrid(const EditorState& state) {
     const Font& font = state.font;
     for (int box = 0; box < kGridBoxes; ++box) {
         if (!boxInCell(state, box)) continue;
-        const Rgb paper = boxPaper(box, font.cellWidth, font.cellHeight);
+        const Rgb paper = boxPaper(box, font.format.width, font.format.height);
         picture[box] = {true, gridBoxColor(state.grid.pixelState[box], paper)};
     }
     return picture;

@@ -14,7 +14,7 @@ constexpr int kCtrlOnly = 2;
 // holds what the grid shows; the other bits of the byte keep their values.
 void updateBit(EditorState& state, int box) {
     const BitAddress address =
-        bitOfPixel(state.font.scanMode, state.font.cellWidth, box / kGridSide, box % kGridSide);
+        bitOfPixel(state.font.scan, state.font.format.width, box / kGridSide, box % kGridSide);
     if (address.byte < 0) return;
     std::uint8_t& byte = selectedBytes(state)[address.byte];
     const auto mask = static_cast<std::uint8_t>(1u << address.bit);

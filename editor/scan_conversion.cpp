@@ -41,8 +41,8 @@ void reencodeCharacter(EditorState& state, int character, int targetScan) {
     const std::span<std::uint8_t> glyph = characterBytes(state, character);
     std::array<std::uint8_t, 72> original{};
     std::copy(glyph.begin(), glyph.end(), original.begin());
-    transcodeGlyph(std::span(original).first(glyph.size()), glyph, font.cellWidth, font.cellHeight,
-                   font.scanMode, targetScan);
+    transcodeGlyph(std::span(original).first(glyph.size()), glyph, font.format.width,
+                   font.format.height, font.scan, targetScan);
 }
 
 }  // namespace
@@ -51,14 +51,14 @@ void convertScanMode(EditorState& state, Platform& platform) {
     Font& font = state.font;
     ScanDialog dialog(font, platform);
     platform.showModal(dialog);
-    const int target = dialog.chosenScan();
-    if (target == font.scanMode) return;
+    const ScanMode target = dialog.chosenScan();
+    if (target == font.scan) return;
     for (int character = 0; character < kCharacterCount; ++character) {
         reencodeCharacter(state, character, target);
     }
     // The table is repainted with the selection red, a pending copy source too.
     state.copySourceHighlighted = false;
-    font.scanMode = target;
+    font.scan = target;
     drawSelectedGlyph(state);
     platform.ask("Для текущего шрифта установлен \rвид  развертки: " + scanDisplayName(target),
                  Buttons::Ok, Icon::Information, "Информация");

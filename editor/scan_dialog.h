@@ -24,7 +24,7 @@ class ScanDialog : public ModalDialog {
     void chooseOption(int option);
     // The OK button; chosenScan() then holds the selected option.
     void accept();
-    int chosenScan() const { return chosenScan_; }
+    ScanMode chosenScan() const { return chosenScan_; }
     // Only OK closes the dialog: the close box, the window menu and Escape are
     // refused until then.
     bool accepted() const { return accepted_; }
@@ -39,7 +39,7 @@ class ScanDialog : public ModalDialog {
 
   private:
     Platform& platform_;
-    int chosenScan_ = Vertical1;
+    ScanMode chosenScan_ = Vertical1;
     bool accepted_ = false;
 };
 

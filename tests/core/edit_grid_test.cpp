@@ -18,10 +18,10 @@ int countColour(const GridPicture& picture, Rgb colour) {
 // An open font of the format with character 0 selected and holding `glyph`.
 EditorState openFont(int width, int height, int scan, std::vector<std::uint8_t> glyph = {}) {
     EditorState state;
-    state.font.cellWidth = width;
-    state.font.cellHeight = height;
-    state.font.bytesPerChar = width * height / 8;
-    state.font.scanMode = scan;
+    state.font.format.width = width;
+    state.font.format.height = height;
+    state.font.format.bytesPerChar = width * height / 8;
+    state.font.scan = static_cast<ScanMode>(scan);
     std::copy(glyph.begin(), glyph.end(), state.font.image.begin());
     state.stage = WindowStage::FontOpen;
     drawSelectedGlyph(state);

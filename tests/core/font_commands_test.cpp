@@ -26,7 +26,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     const MainWindowControls w = presentMainWindow(s);
     EXPECT_EQ(f.platform.parametersShown, 1);
     EXPECT_EQ(f.form2, nullptr);
-    EXPECT_EQ(s.font.scanMode, Horizontal1);
+    EXPECT_EQ(s.font.scan, Horizontal1);
     EXPECT_EQ(w.fontLabel.text, "Шрифт 16 x 24 горизонтальный 1");
     EXPECT_TRUE(w.fontLabel.visible);
     EXPECT_EQ(countVisible(presentGrid(s)), 16 * 24);
@@ -49,7 +49,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EXPECT_FALSE(rollbackAsks(s));
     EXPECT_EQ(s.rollbackScan, Horizontal1);
     EXPECT_FALSE(s.imageCleared);
-    EXPECT_TRUE(s.font.positiveFont);
+    EXPECT_TRUE(s.font.positive);
 }
 
 TEST(CreateNewFont, VerticalScanLabelsKeepTheirBlanks) {
@@ -73,7 +73,7 @@ TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
     for (const Control& cell : presentMainWindow(f.state).characterTable) ASSERT_FALSE(cell.bold);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[33].background, kWhite);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[0].background, kRed);
-    EXPECT_FALSE(f.state.font.positiveFont);
+    EXPECT_FALSE(f.state.font.positive);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     f.platform.answer(AnswerNo);
     EXPECT_TRUE(confirmMainWindowClose(f.state, f.platform, CloseReason::User));
@@ -93,9 +93,9 @@ TEST(CreateNewFont, CancelledChangesNothing) {
     createNewFont(f.state, f.platform, f.form2);
     EXPECT_EQ(f.form2, nullptr);
     EXPECT_EQ(f.state.font.image, before.font.image);
-    EXPECT_EQ(f.state.font.cellWidth, 16);
-    EXPECT_EQ(f.state.font.scanMode, Horizontal1);
-    EXPECT_TRUE(f.state.font.positiveFont);
+    EXPECT_EQ(f.state.font.format.width, 16);
+    EXPECT_EQ(f.state.font.scan, Horizontal1);
+    EXPECT_TRUE(f.state.font.positive);
     EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(presentGrid(f.state), presentGrid(before));
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, presentMainWindow(before).fontLabel.text);
@@ -131,7 +131,7 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     EXPECT_EQ(presentGrid(f.state)[boxIndex(15, 3)].colour, kYellow);
     EXPECT_EQ(countVisible(presentGrid(f.state)), 12 * 16);
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 12 x 16 вертикальный 2 ");
-    EXPECT_EQ(f.state.font.scanMode, Vertical2);
+    EXPECT_EQ(f.state.font.scan, Vertical2);
     EXPECT_EQ(f.state.rollbackGlyph, rollback);
     EXPECT_TRUE(rollbackAsks(f.state));
     EXPECT_TRUE(closeAsks(f.state));
@@ -156,13 +156,13 @@ TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
     const EditorState before = f.state;
     f.state.output.negative = true;
     toggleNegativeFont(f.state);
-    EXPECT_FALSE(f.state.font.positiveFont);
+    EXPECT_FALSE(f.state.font.positive);
     EXPECT_FALSE(closeAsks(f.state));
     EXPECT_EQ(presentGrid(f.state), presentGrid(before));
     EXPECT_EQ(f.state.font.image, before.font.image);
     f.state.output.negative = false;
     toggleNegativeFont(f.state);
-    EXPECT_TRUE(f.state.font.positiveFont);
+    EXPECT_TRUE(f.state.font.positive);
 }
 
 TEST(CreateNewFont, RollbackCopyIsTheEmptyCharacterZero) {

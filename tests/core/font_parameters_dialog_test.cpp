@@ -71,7 +71,7 @@ TEST(FontParametersDialog, FormatChoiceResetsTheScanAndKeepsTheTick) {
     EXPECT_TRUE(endsWith(f.platform.bitmapsAsked.back(), "v0.bmp"));
     EXPECT_TRUE(dialog.controls().negativeBox.checked);
     dialog.acceptFontParameters();
-    EXPECT_FALSE(f.state.font.positiveFont);
+    EXPECT_FALSE(f.state.font.positive);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
 }
 
@@ -83,11 +83,11 @@ TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     dialog.acceptFontParameters();
     EXPECT_TRUE(dialog.closed());
     const Font& font = f.state.font;
-    EXPECT_EQ(font.scanMode, Vertical1);
-    EXPECT_EQ(font.cellWidth, 8);
-    EXPECT_EQ(font.cellHeight, 8);
-    EXPECT_EQ(font.bytesPerChar, 8);
-    EXPECT_TRUE(font.positiveFont);
+    EXPECT_EQ(font.scan, Vertical1);
+    EXPECT_EQ(font.format.width, 8);
+    EXPECT_EQ(font.format.height, 8);
+    EXPECT_EQ(font.format.bytesPerChar, 8);
+    EXPECT_TRUE(font.positive);
     EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(f.state.selected, 0);
     const MainWindowControls w = presentMainWindow(f.state);
@@ -116,13 +116,13 @@ TEST(FontParametersDialog, OkWithAnErasedFormatAsksForOne) {
     EXPECT_EQ(f.platform.asked[0].title, "");
     EXPECT_FALSE(dialog.closed());
     EXPECT_EQ(dialog.controls().pointer, Pointer::Normal);
-    EXPECT_EQ(f.state.font.scanMode, NoFont);
+    EXPECT_EQ(f.state.font.scan, NoFont);
     EXPECT_FALSE(dialog.accepted());
 
     pickFormat(dialog, "12 x 16");
     dialog.acceptFontParameters();
     EXPECT_TRUE(dialog.closed());
-    EXPECT_EQ(f.state.font.bytesPerChar, 24);
+    EXPECT_EQ(f.state.font.format.bytesPerChar, 24);
 }
 
 TEST(FontParametersDialog, TypedTextIsKeptButThePickedFormatApplies) {
@@ -133,8 +133,8 @@ TEST(FontParametersDialog, TypedTextIsKeptButThePickedFormatApplies) {
     EXPECT_EQ(dialog.chosenScan(), Vertical1);
     dialog.acceptFontParameters();
     EXPECT_EQ(dialog.controls().formatBox.text, "8 x 8 моё");
-    EXPECT_EQ(f.state.font.cellWidth, 8);
-    EXPECT_EQ(f.state.font.bytesPerChar, 8);
+    EXPECT_EQ(f.state.font.format.width, 8);
+    EXPECT_EQ(f.state.font.format.bytesPerChar, 8);
 }
 
 TEST(FontParametersDialog, CancelLeavesEveryParameter) {
@@ -149,11 +149,11 @@ TEST(FontParametersDialog, CancelLeavesEveryParameter) {
     EXPECT_TRUE(dialog.closed());
     EXPECT_FALSE(dialog.accepted());
     const Font& font = f.state.font;
-    EXPECT_EQ(font.cellWidth, before.cellWidth);
-    EXPECT_EQ(font.cellHeight, before.cellHeight);
-    EXPECT_EQ(font.bytesPerChar, before.bytesPerChar);
-    EXPECT_EQ(font.positiveFont, before.positiveFont);
-    EXPECT_EQ(font.scanMode, Horizontal2);
+    EXPECT_EQ(font.format.width, before.format.width);
+    EXPECT_EQ(font.format.height, before.format.height);
+    EXPECT_EQ(font.format.bytesPerChar, before.format.bytesPerChar);
+    EXPECT_EQ(font.positive, before.positive);
+    EXPECT_EQ(font.scan, Horizontal2);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(dialog.chosenScan(), Vertical2);  // the last option selected
 }
@@ -167,7 +167,7 @@ TEST(FontParametersDialog, SelectingTheSelectedOptionRunsItsHandler) {
     EXPECT_GT(f.platform.bitmapsAsked.size(), asked);
     EXPECT_EQ(dialog.chosenScan(), Vertical1);
     dialog.acceptFontParameters();
-    EXPECT_EQ(f.state.font.scanMode, Vertical1);
+    EXPECT_EQ(f.state.font.scan, Vertical1);
 }
 
 TEST(FontParametersDialog, IllustrationFromCurrentFolderThenProgramFolder) {
@@ -212,8 +212,8 @@ TEST(FontParametersDialog, SetHiddenFromOutsideAndShownAsLeft) {
     });
     EXPECT_TRUE(showFontParameters(f.form2, f.state, f.platform));
     EXPECT_EQ(f.form2, nullptr);
-    EXPECT_FALSE(f.state.font.positiveFont);
-    EXPECT_EQ(f.state.font.scanMode, Vertical1);
+    EXPECT_FALSE(f.state.font.positive);
+    EXPECT_EQ(f.state.font.scan, Vertical1);
 }
 
 TEST(FontParametersDialog, EveryOtherCloseIsRefused) {

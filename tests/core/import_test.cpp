@@ -95,8 +95,8 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(f.lastAsked().icon, Icon::None);
     EXPECT_EQ(f.files.importState, ImportReplace);
-    EXPECT_EQ(f.editor.font.scanMode, Vertical1);
-    EXPECT_EQ(f.editor.font.bytesPerChar, 8);
+    EXPECT_EQ(f.editor.font.scan, Vertical1);
+    EXPECT_EQ(f.editor.font.format.bytesPerChar, 8);
     EXPECT_FALSE(presentMainWindow(f.editor).characterTable[0].locked);
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[0].background, kRed);
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[1].background, kWhite);
@@ -119,7 +119,7 @@ TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     EXPECT_NE(f.lastAsked().text.find("- вид:             негатив"), std::string::npos);
-    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_FALSE(f.editor.font.positive);
     EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 24"), Horizontal1);
@@ -189,7 +189,7 @@ TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
     EXPECT_NE(f.lastAsked().text.find(kReplaceQuestion), std::string::npos);
     EXPECT_EQ(f.files.importState, ImportCancel);
     EXPECT_EQ(f.editor.font.image, before);
-    EXPECT_TRUE(f.editor.font.positiveFont);
+    EXPECT_TRUE(f.editor.font.positive);
 }
 
 TEST(ImportFont, SyntaxErrorShowsOnlyTheParsersMessage) {
@@ -215,9 +215,9 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     EXPECT_EQ(f.lastAsked().title, "");
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     EXPECT_EQ(f.editor.font.image, before);
-    EXPECT_EQ(f.editor.font.cellHeight, 24);
-    EXPECT_EQ(f.editor.font.bytesPerChar, 48);
-    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.font.format.height, 24);
+    EXPECT_EQ(f.editor.font.format.bytesPerChar, 48);
+    EXPECT_EQ(f.editor.font.scan, Horizontal1);
     EXPECT_EQ(f.editor.selected, 40);
     EXPECT_FALSE(f.platform.files().isOpen(1));
 }
@@ -273,7 +273,7 @@ TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
     EXPECT_EQ(f.lastAsked().title, "Информация");
     EXPECT_EQ(f.lastAsked().icon, Icon::Information);
     EXPECT_EQ(f.platform.parametersShown, 1);
-    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.font.scan, Horizontal1);
     EXPECT_EQ(f.editor.font.image[5], 0x18);
     EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
     EXPECT_FALSE(presentMainWindow(f.editor).characterTable[7].locked);
@@ -289,7 +289,7 @@ TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet);
     EXPECT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.files.importState, ImportReplace);
-    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_FALSE(f.editor.font.positive);
     EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
     EXPECT_TRUE(f.form2->controls().negativeBox.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
@@ -313,11 +313,11 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     f.importFile(unrecognisableFile(f.scratch));
     EXPECT_EQ(f.files.importState, ImportCancel);
     EXPECT_EQ(f.editor.font.image, image);
-    EXPECT_EQ(f.editor.font.cellWidth, 16);
-    EXPECT_EQ(f.editor.font.cellHeight, 16);
-    EXPECT_EQ(f.editor.font.bytesPerChar, 32);
-    EXPECT_EQ(f.editor.font.scanMode, Horizontal2);
-    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_EQ(f.editor.font.format.width, 16);
+    EXPECT_EQ(f.editor.font.format.height, 16);
+    EXPECT_EQ(f.editor.font.format.bytesPerChar, 32);
+    EXPECT_EQ(f.editor.font.scan, Horizontal2);
+    EXPECT_FALSE(f.editor.font.positive);
     EXPECT_EQ(f.editor.selected, 40);
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[40].background, kRed);
     EXPECT_EQ(presentGrid(f.editor), grid);
@@ -383,10 +383,10 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     for (int file = 1; file <= 4; ++file) EXPECT_FALSE(f.platform.files().isOpen(file));
     EXPECT_EQ(f.files.importState, ImportCancel);
     EXPECT_EQ(f.editor.font.image, image);
-    EXPECT_EQ(f.editor.font.cellWidth, 16);
-    EXPECT_EQ(f.editor.font.cellHeight, 24);
-    EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.font.format.width, 16);
+    EXPECT_EQ(f.editor.font.format.height, 24);
+    EXPECT_FALSE(f.editor.font.positive);
+    EXPECT_EQ(f.editor.font.scan, Horizontal1);
     EXPECT_EQ(f.editor.selected, 33);
     EXPECT_EQ(presentGrid(f.editor), grid);
 }

@@ -63,7 +63,7 @@ TEST(StartUp, OnlyCreateAndImportShown) {
     EXPECT_EQ(w.lineFormat.text, "Data code");
     EXPECT_EQ(w.numberNotation.text, "&hNN");
     EXPECT_EQ(w.tableTitle.text, "   Выбор символа");
-    EXPECT_EQ(state.font.scanMode, NoFont);
+    EXPECT_EQ(state.font.scan, NoFont);
     for (const GridBox& box : presentGrid(state)) EXPECT_FALSE(box.visible);
     EXPECT_TRUE(state.imageCleared);
     EXPECT_FALSE(state.unsavedChanges);
@@ -73,8 +73,8 @@ TEST(StartUp, OnlyCreateAndImportShown) {
 TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
     ScriptedPlatform platform;
     EditorState state = startedEditor(Build::Tsl252, platform);
-    state.font.scanMode = Horizontal1;
-    state.font.cellWidth = 16;
+    state.font.scan = Horizontal1;
+    state.font.format.width = 16;
     state.font.image.fill(0x5A);
     state.grid.pixelState.fill(true);
     state.marks[100].bullet = true;
@@ -89,8 +89,8 @@ TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
     EXPECT_EQ(shown.characterTable[33].text, "A");
     EXPECT_TRUE(shown.characterTable[33].bold);
     EXPECT_FALSE(shown.characterTable[33].locked);
-    EXPECT_EQ(state.font.scanMode, Horizontal1);
-    EXPECT_EQ(state.font.cellWidth, 16);
+    EXPECT_EQ(state.font.scan, Horizontal1);
+    EXPECT_EQ(state.font.format.width, 16);
     EXPECT_TRUE(state.imageCleared);
     EXPECT_EQ(std::count(state.grid.pixelState.begin(), state.grid.pixelState.end(), true), 0);
 }

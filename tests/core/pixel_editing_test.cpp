@@ -36,7 +36,7 @@ TEST(TogglePixel, SetsTheBitOfTheActiveScan) {
                                         << " column " << c.column);
         EditorFixture f;
         f.create(c.format, c.scan);
-        const int bytes = f.state.font.bytesPerChar;
+        const int bytes = f.state.font.format.bytesPerChar;
         // Neighbouring bits are set; only the pixel's own may change.
         for (int n = 0; n < bytes; ++n) f.state.font.image[kSelected * bytes + n] = 0x5A;
         std::uint8_t& byte = f.state.font.image[kSelected * bytes + c.byte];

@@ -33,12 +33,9 @@ struct SaveBench {
 
     explicit SaveBench(const char* format = "8 x 8", int scan = Vertical1) {
         initMainWindow(editor, platform);
-        const CellFormat cell = *cellFormatByText(format);
-        editor.font.cellWidth = cell.width;
-        editor.font.cellHeight = cell.height;
-        editor.font.bytesPerChar = cell.bytesPerChar;
-        editor.font.scanMode = scan;
-        editor.font.positiveFont = true;
+        editor.font.format = *cellFormatByText(format);
+        editor.font.scan = static_cast<ScanMode>(scan);
+        editor.font.positive = true;
         editor.stage = WindowStage::FontOpen;
         platform.programDir = folder.path().string();
     }

@@ -26,16 +26,15 @@ std::vector<int> scansOf(const CellFormat& format) {
 // Every character gets a random picture, so that a byte moved to the wrong place shows.
 void fillRandomFont(EditorState& state, const CellFormat& format, std::mt19937& random) {
     for (int character = 0; character < kCharacterCount; ++character) {
-        const auto bytes =
-            bytesOf(randomPicture(random, format, false), format, state.font.scanMode);
+        const auto bytes = bytesOf(randomPicture(random, format, false), format, state.font.scan);
         std::copy(bytes.begin(), bytes.end(),
                   state.font.image.begin() + character * format.bytesPerChar);
     }
 }
 
 std::span<const std::uint8_t> character(const EditorState& state, int s) {
-    return {state.font.image.data() + s * state.font.bytesPerChar,
-            static_cast<std::size_t>(state.font.bytesPerChar)};
+    return {state.font.image.data() + s * state.font.format.bytesPerChar,
+            static_cast<std::size_t>(state.font.format.bytesPerChar)};
 }
 
 class ConvertEveryFormat : public ::testing::TestWithParam<FormatAndScan> {};
@@ -54,7 +53,7 @@ TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) 
 
         chooseInDialog(platform, target);
         convertScanMode(state, platform);
-        ASSERT_EQ(state.font.scanMode, target);
+        ASSERT_EQ(state.font.scan, target);
         for (int s = 0; s < kCharacterCount; ++s) {
             const std::span<const std::uint8_t> before(
                 original.data() + s * c.format.bytesPerChar,
@@ -163,7 +162,7 @@ TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
     convertScanMode(state, platform);
     EXPECT_EQ(platform.scanShown, 1);
     EXPECT_TRUE(platform.asked.empty());
-    EXPECT_EQ(state.font.scanMode, Vertical1);
+    EXPECT_EQ(state.font.scan, Vertical1);
     EXPECT_EQ(state.font.image, image);
     EXPECT_EQ(presentGrid(state), grid);
     EXPECT_EQ(presentMainWindow(state).fontLabel.text, label);
@@ -180,8 +179,7 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
                          Case{"8 x 8", Horizontal2, true}, Case{"24 x 24", Vertical1, true},
                          Case{"16 x 24", Horizontal1, true}}) {
         ScriptedPlatform platform;
-        const CellFormat format = *cellFormatByText(c.format);
-        Font font{format.width, format.height, format.bytesPerChar, c.scan, true};
+        const Font font{*cellFormatByText(c.format), static_cast<ScanMode>(c.scan), true};
         const ScanDialog dialog(font, platform);
         EXPECT_TRUE(dialog.scanOptions[Vertical1].visible);
         EXPECT_TRUE(dialog.scanOptions[Vertical2].visible);
@@ -206,7 +204,7 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
             return {};
         return Picture{1, 1, {path.find("v2") != std::string::npos ? 0x222222u : 0x333333u}};
     };
-    Font font{16, 16, 32, Horizontal2, true};
+    const Font font{*cellFormatByText("16 x 16"), Horizontal2, true};
     ScanDialog dialog(font, platform);
     ASSERT_TRUE(dialog.picture);
     EXPECT_EQ(dialog.picture->pixels[0], 0x333333u);

@@ -25,13 +25,10 @@ namespace tsl {
 // the commands and the font label shown, character 0 selected.
 inline void makeFont(EditorState& state, Platform& platform, std::string_view format, int scan) {
     initMainWindow(state, platform);
-    const CellFormat cell = *cellFormatByText(format);
     Font& font = state.font;
-    font.cellWidth = cell.width;
-    font.cellHeight = cell.height;
-    font.bytesPerChar = cell.bytesPerChar;
-    font.scanMode = scan;
-    font.positiveFont = true;
+    font.format = *cellFormatByText(format);
+    font.scan = static_cast<ScanMode>(scan);
+    font.positive = true;
     state.stage = WindowStage::FontOpen;
     state.selected = 0;
     state.rollbackGlyph.fill(0);
@@ -46,7 +43,7 @@ inline void selectCharacterAsTableDoes(EditorState& state, int character) {
     state.selected = character;
     const auto glyph = selectedBytes(state);
     std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
-    state.rollbackScan = state.font.scanMode;
+    state.rollbackScan = state.font.scan;
     drawSelectedGlyph(state);
     state.selectedChanged = false;
 }

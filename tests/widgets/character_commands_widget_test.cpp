@@ -155,7 +155,7 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
     f.click("convertScan");
 
     EXPECT_EQ(f.platform.scanShown, 1);
-    EXPECT_EQ(f.editor().font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor().font.scan, Horizontal1);
     EXPECT_EQ(f.find<QLabel>("fontLabel")->text(),
               QStringLiteral("Шрифт 16 x 16 горизонтальный 1"));
     EXPECT_EQ(f.editor().grid.pixelState, pixels);
@@ -172,7 +172,7 @@ TEST(ScanDialogWindow, ShowsALoadedIllustration) {
     platform.bitmaps = [](const std::string&) -> std::optional<Picture> {
         return Picture{2, 1, {0x102030u, 0x405060u}};
     };
-    Font font{8, 8, 8, Horizontal2, true};
+    const Font font{*cellFormatByText("8 x 8"), Horizontal2, true};
     ScanDialog dialog(font, platform);
     ScanDialogView view(dialog);
     const QImage shown =
@@ -197,7 +197,7 @@ TEST(ScanDialogWindow, NarrowCellsOfferOnlyTheVerticalScans) {
         QTest::keyClick(view->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::Key_Space);
     });
     f.click("convertScan");
-    EXPECT_EQ(f.editor().font.scanMode, Vertical2);
+    EXPECT_EQ(f.editor().font.scan, Vertical2);
     EXPECT_EQ(f.find<QLabel>("fontLabel")->text(), QString::fromStdString(label));
     EXPECT_TRUE(f.platform.asked.empty());
 }

@@ -65,9 +65,9 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     WindowFixture f;
     createThroughTheDialog(f);
     EditorState& s = f.program.editor;
-    ASSERT_EQ(s.font.scanMode, Horizontal1);
-    EXPECT_EQ(s.font.cellWidth, 16);
-    EXPECT_EQ(s.font.cellHeight, 24);
+    ASSERT_EQ(s.font.scan, Horizontal1);
+    EXPECT_EQ(s.font.format.width, 16);
+    EXPECT_EQ(s.font.format.height, 24);
     EXPECT_EQ(f.find<QLabel>("fontLabel")->text(),
               QStringLiteral("Шрифт 16 x 24 горизонтальный 1"));
     EXPECT_TRUE(f.find<QPushButton>("clearFont")->isVisible());
@@ -268,8 +268,8 @@ TEST_F(DialogWidgets, AMouseClickOnTheListPicksAFormat) {
     EXPECT_TRUE(child<QPushButton>(view, "okButton")->isVisible());
     EXPECT_TRUE(scanOption(view, 3)->isVisible());
     clickAsAHand(child<QPushButton>(view, "okButton"));
-    EXPECT_EQ(f.program.editor.font.cellWidth, 16);
-    EXPECT_EQ(f.program.editor.font.bytesPerChar, 32);
+    EXPECT_EQ(f.program.editor.font.format.width, 16);
+    EXPECT_EQ(f.program.editor.font.format.bytesPerChar, 32);
 }
 
 TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
@@ -312,10 +312,10 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
         clickAsAHand(ok);
         ASSERT_TRUE(parameters.closed());
         const Font& font = window.program.editor.font;
-        EXPECT_EQ(font.cellWidth, 8);
-        EXPECT_EQ(font.cellHeight, 8);
-        EXPECT_EQ(font.bytesPerChar, 8);
-        EXPECT_EQ(font.scanMode, c.scan);
+        EXPECT_EQ(font.format.width, 8);
+        EXPECT_EQ(font.format.height, 8);
+        EXPECT_EQ(font.format.bytesPerChar, 8);
+        EXPECT_EQ(font.scan, c.scan);
         EXPECT_EQ(parameters.controls().formatBox.text, c.typed);
     }
 }
@@ -338,7 +338,7 @@ TEST_F(DialogWidgets, NegativeBoxTickedThroughTheWidget) {
     EXPECT_TRUE(dialog.controls().negativeBox.checked);
     QTest::mouseClick(child<QPushButton>(view, "okButton"), Qt::LeftButton);
     EXPECT_TRUE(dialog.closed());
-    EXPECT_FALSE(f.program.editor.font.positiveFont);
+    EXPECT_FALSE(f.program.editor.font.positive);
     EXPECT_TRUE(presentMainWindow(f.program.editor).negativeFontBox.checked);
 }
 

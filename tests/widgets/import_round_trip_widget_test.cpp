@@ -86,7 +86,7 @@ TEST(ImportRoundTrip, NegativeFontComesBackNegative) {
     RoundTripWindow f;
     f.createAndDraw("16 x 24", Horizontal1);
     QTest::mouseClick(f.find<QCheckBox>("negativeFontBox"), Qt::LeftButton);
-    ASSERT_FALSE(f.program.editor.font.positiveFont);
+    ASSERT_FALSE(f.program.editor.font.positive);
     const FontImage saved = f.program.editor.font.image;
     f.saveTo(f.folder.file("negative.fnt"));
     EXPECT_EQ(f.platform.saveRequests[0].fileName, "Font16x24h1n");
