@@ -103,7 +103,7 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 вертикальный 1  ");
     EXPECT_TRUE(presentMainWindow(f.editor).commands.saveFont.visible);
     EXPECT_TRUE(presentMainWindow(f.editor).commands.rollback.visible);
-    EXPECT_FALSE(f.editor.unsavedChanges);
+    EXPECT_FALSE(closeAsks(f.editor));
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     EXPECT_TRUE(
@@ -321,7 +321,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     EXPECT_EQ(f.editor.selected, 40);
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[40].background, kRed);
     EXPECT_EQ(presentGrid(f.editor), grid);
-    EXPECT_TRUE(f.editor.unsavedChanges);
+    EXPECT_TRUE(closeAsks(f.editor));
     // The rollback copy is the one taken at the selection.
     f.platform.answer(AnswerYes);
     rollBackGlyph(f.editor, f.platform);

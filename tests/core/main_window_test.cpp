@@ -4,6 +4,7 @@
 
 #include "editor/cell_look.h"
 #include "editor/main_window_presenter.h"
+#include "support/editor_fixture.h"
 #include "support/scripted_platform.h"
 
 namespace tsl {
@@ -66,8 +67,8 @@ TEST(StartUp, OnlyCreateAndImportShown) {
     EXPECT_EQ(state.font.scan, NoFont);
     for (const GridBox& box : presentGrid(state)) EXPECT_FALSE(box.visible);
     EXPECT_TRUE(state.imageCleared);
-    EXPECT_FALSE(state.unsavedChanges);
-    EXPECT_FALSE(state.copySource);
+    EXPECT_FALSE(closeAsks(state));
+    for (const Control& cell : w.characterTable) EXPECT_NE(cell.background, kBlue);
 }
 
 TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
@@ -118,7 +119,7 @@ TEST(CloseQuestion, AskedOnlyWithUnsavedChanges) {
     EXPECT_EQ(platform.asked[0].title, "Внимание!");
     EXPECT_EQ(platform.asked[0].buttons, Buttons::YesNo);
     EXPECT_EQ(platform.asked[0].icon, Icon::Exclamation);
-    EXPECT_TRUE(state.unsavedChanges);
+    EXPECT_TRUE(closeAsks(state));
 
     platform.answer(AnswerYes);
     EXPECT_FALSE(confirmMainWindowClose(state, platform, CloseReason::User));

@@ -79,7 +79,7 @@ TEST(ImportRoundTrip, SavedFontComesBackAsItWas) {
     EXPECT_TRUE(
         std::equal(saved.begin(), saved.begin() + 224 * 8, f.program.editor.font.image.begin()));
     EXPECT_EQ(f.find<QLabel>("fontLabel")->text(), QStringLiteral("Шрифт 8 x 8 вертикальный 1  "));
-    EXPECT_FALSE(f.program.editor.unsavedChanges);
+    EXPECT_FALSE(closeAsks(f.program.editor));
 }
 
 TEST(ImportRoundTrip, NegativeFontComesBackNegative) {
