@@ -18,6 +18,7 @@
 #include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 #include "hand.h"
+#include "support/editor_fixture.h"
 #include "window_fixture.h"
 
 namespace tsl {
@@ -84,7 +85,7 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     EXPECT_EQ(s.font.image[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
     EXPECT_EQ(s.font.image[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
     EXPECT_TRUE(presentMainWindow(s).characterTable[0].bold);
-    EXPECT_TRUE(s.unsavedChanges);
+    EXPECT_TRUE(closeAsks(s));
 
     // A double-click on A, a click on B: B becomes a copy of A.
     CharTableWidget* table = f.window.table();
