@@ -74,7 +74,7 @@ TEST_F(CharacterTable, DoubleClickThenClickCopies) {
     EXPECT_EQ(f.cell(kB).fontSize, 12);
     EXPECT_TRUE(closeAsks(f.state));
     EXPECT_TRUE(rollbackAsks(f.state));
-    EXPECT_FALSE(f.state.imageCleared);
+    EXPECT_FALSE(overlayOffered(f.state));
     EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);
 }
 

@@ -48,7 +48,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EXPECT_EQ(s.selected, 0);
     EXPECT_FALSE(rollbackAsks(s));
     EXPECT_EQ(s.rollbackScan, Horizontal1);
-    EXPECT_FALSE(s.imageCleared);
+    EXPECT_FALSE(overlayOffered(s));
     EXPECT_TRUE(s.font.positive);
 }
 
@@ -135,7 +135,7 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     EXPECT_EQ(f.state.rollbackGlyph, rollback);
     EXPECT_TRUE(rollbackAsks(f.state));
     EXPECT_TRUE(closeAsks(f.state));
-    EXPECT_TRUE(f.state.imageCleared);
+    EXPECT_TRUE(overlayOffered(f.state));
 }
 
 TEST(ClearFont, AnsweredNoChangesNothing) {

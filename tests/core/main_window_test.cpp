@@ -66,7 +66,7 @@ TEST(StartUp, OnlyCreateAndImportShown) {
     EXPECT_EQ(w.tableTitle.text, "   Выбор символа");
     EXPECT_EQ(state.font.scan, NoFont);
     for (const GridBox& box : presentGrid(state)) EXPECT_FALSE(box.visible);
-    EXPECT_TRUE(state.imageCleared);
+    EXPECT_TRUE(overlayOffered(state));
     EXPECT_FALSE(closeAsks(state));
     for (const Control& cell : w.characterTable) EXPECT_NE(cell.background, kBlue);
 }
@@ -92,7 +92,7 @@ TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
     EXPECT_FALSE(shown.characterTable[33].locked);
     EXPECT_EQ(state.font.scan, Horizontal1);
     EXPECT_EQ(state.font.format.width, 16);
-    EXPECT_TRUE(state.imageCleared);
+    EXPECT_TRUE(overlayOffered(state));
     EXPECT_EQ(std::count(state.grid.pixelState.begin(), state.grid.pixelState.end(), true), 0);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/import_questions.h"
 #include "editor/cell_look.h"
 #include "editor/edit_grid.h"
 #include "editor/editor_state.h"
@@ -56,6 +57,18 @@ inline bool rollbackAsks(const EditorState& state) {
     platform.answer(AnswerNo);
     rollBackGlyph(copy, platform);
     return !platform.asked.empty();
+}
+
+// Whether an import of a Cyrillic-only file of another cell format than the
+// font's would offer to lay it over the image, as it does over a cleared one.
+inline bool overlayOffered(const EditorState& state) {
+    Recognition other;
+    other.format = *cellFormatByText(state.font.format.width == 24 ? "8 x 8" : "24 x 24");
+    other.verdict = IncompleteCyrillic;
+    ScriptedPlatform platform;
+    platform.answer(AnswerCancel);
+    confirmImport(state, other, platform);
+    return !platform.asked.empty() && platform.asked.back().text.ends_with(kOverlayQuestion);
 }
 
 // Whether closing the window warns of unsaved data.
