@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "app/program.h"
+#include "editor/edit_grid.h"
+#include "editor/main_window_presenter.h"
 
 namespace tsl {
 
@@ -57,9 +59,10 @@ std::vector<int> EditGridWidget::boxesBetween(QPoint from, QPoint to) const {
 
 void EditGridWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const GridPicture picture = presentGrid(state_);
     for (int box = 0; box < kGridBoxes; ++box) {
-        if (!state_.grid.boxVisible[box]) continue;
-        const Rgb colour = state_.grid.boxColor[box];
+        if (!picture[box].visible) continue;
+        const Rgb colour = picture[box].colour;
         const QRect rect = boxRect(box);
         painter.fillRect(rect, QColor(colour.r, colour.g, colour.b));
         painter.setPen(QColor(96, 96, 96));
@@ -92,7 +95,7 @@ void EditGridWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     const int box = boxAt(point);
     const int keys = keyStateOf(event->modifiers());
-    if (box < 0 || !state_.grid.boxVisible[box]) {
+    if (box < 0 || !boxInCell(state_, box)) {
         forgetStrokePoint();
         if (box >= 0) emit boxMouseMove(box, keys);
         return;

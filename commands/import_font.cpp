@@ -26,21 +26,9 @@ FileDialogRequest importDialogRequest(Platform& platform) {
             ""};
 }
 
-int bytesPerCharOf(int cellWidth, int cellHeight) {
-    switch (cellWidth) {
-        case 6: return 6;
-        case 8: return 8;
-        case 12: return 24;
-        case 16: return cellHeight == 16 ? 32 : 48;
-        case 24: return cellHeight == 16 ? 48 : 72;
-        default: return cellWidth * cellHeight / 8;
-    }
-}
-
-// The editor gets back the format, polarity, selection and grid it had.
-void giveUp(EditorState& editor, FontFileState& files, const FontBeforeImport& before) {
+// Nothing of the editor changes before the load, so a given-up import leaves it as it was.
+void giveUp(FontFileState& files) {
     files.importState = ImportCancel;
-    restoreAfterImport(editor, before.cellWidth, before.cellHeight, before.positive);
 }
 
 }  // namespace
@@ -58,8 +46,9 @@ LoadKind loadKindOf(ImportDecision importState, CharsetVerdict charsetVerdict) {
 void loadImportedBytes(EditorState& editor, const ParsedSource& source, LoadKind kind) {
     if (kind == LoadKind::None) return;
     if (kind != LoadKind::Overlay) clearFontImage(editor);
-    const int start = kind == LoadKind::FullReplace ? 0 : kCyrillicStart * editor.font.bytesPerChar;
-    const bool negative = !editor.font.positiveFont;
+    const int start =
+        kind == LoadKind::FullReplace ? 0 : kCyrillicStart * editor.font.format.bytesPerChar;
+    const bool negative = !editor.font.positive;
     for (int n = 0; n < source.count; ++n) {
         const std::uint8_t value = source.bytes[n];
         editor.font.image[start + n] = negative ? static_cast<std::uint8_t>(~value) : value;
@@ -104,19 +93,15 @@ std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& p
 // The loaded font in the editor, its first character selected.
 void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
                     Platform& platform, const ParsedSource& source, LoadKind kind) {
-    Font& font = editor.font;
-    font.scanMode = font.chosenScan;
+    const Font& font = editor.font;
     // The dialog keeps the loaded font's scan and polarity for its next showing.
     FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
-    dialog.chooseScanOption(font.scanMode);
-    dialog.toggleNegativeChoice(!font.positiveFont);
-    setNegativeFontBox(editor, !font.positiveFont);
-    font.bytesPerChar = bytesPerCharOf(font.cellWidth, font.cellHeight);
-    showCellBoxes(editor.grid, font.cellWidth, font.cellHeight);
+    dialog.chooseScanOption(font.scan);
+    dialog.toggleNegativeChoice(!font.positive);
+    setNegativeFontBox(editor, !font.positive);
 
     resetCellLooks(editor);
-    editor.charOffset = 0;
-    paintEmptyGrid(editor.grid, font.cellWidth, font.cellHeight);
+    clearGrid(editor.grid);
     loadImportedBytes(editor, source, kind);
 
     showImportedFont(editor);
@@ -127,28 +112,27 @@ void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& 
 void importFont(EditorState& editor, FontFileState& files,
                 std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
     files.importState = ImportReplace;
-    const FontBeforeImport before{editor.font.cellWidth, editor.font.cellHeight,
-                                  editor.font.positiveFont};
-    editor.selectionToRestore = editor.selected;
 
     const auto path = platform.openFileDialog(importDialogRequest(platform));
     if (!path) return;
     platform.setMainPointer(Pointer::Hourglass);
-    editor.paramsKnown = false;
     const std::optional<RecognisedFile> file = recognizeFile(*path, platform);
     if (!file) {
-        giveUp(editor, files, before);
+        giveUp(files);
         return;
     }
-    files.importState = confirmImport(editor, before, file->recognition, platform);
-    if (!editor.paramsKnown) {
+    const ImportAnswer answer = confirmImport(editor, file->recognition, platform);
+    files.importState = answer.decision;
+    if (answer.byHand) {
         if (!showFontParameters(form2, editor, platform)) {
-            giveUp(editor, files, before);
+            giveUp(files);
             return;
         }
     } else if (files.importState == ImportCancel) {
-        giveUp(editor, files, before);
+        giveUp(files);
         return;
+    } else {
+        takeRecognisedParameters(editor.font, file->recognition);
     }
     showLoadedFont(editor, form2, platform, file->source,
                    loadKindOf(files.importState, file->recognition.verdict));

@@ -8,44 +8,38 @@ namespace {
 
 constexpr const char* kQuestionTitle = "Распознавание";
 
-// The recognised parameters become the font's, for the questions and the load.
-void takeRecognisedParameters(EditorState& editor, const Recognition& recognition) {
-    Font& font = editor.font;
-    font.cellWidth = recognition.format.width;
-    font.cellHeight = recognition.format.height;
-    font.bytesPerChar = recognition.format.bytesPerChar;
-    font.chosenScan = recognition.scan;
-    font.positiveFont = recognition.positive;
-    editor.paramsKnown = true;
-}
-
 }  // namespace
 
-bool overlayAllowed(const EditorState& editor, const FontBeforeImport& before,
-                    const Recognition& recognition) {
-    if (editor.imageCleared) return true;
-    return recognition.scan == editor.font.scanMode && recognition.positive == before.positive &&
-           recognition.format.width == before.cellWidth &&
-           recognition.format.height == before.cellHeight;
+void takeRecognisedParameters(Font& font, const Recognition& recognition) {
+    font.format = recognition.format;
+    font.scan = static_cast<ScanMode>(recognition.scan);
+    font.positive = recognition.positive;
 }
 
-ImportDecision confirmImport(EditorState& editor, const FontBeforeImport& before,
-                             const Recognition& recognition, Platform& platform) {
+bool overlayAllowed(const EditorState& editor, const Recognition& recognition) {
+    if (editor.imageCleared) return true;
+    const Font& font = editor.font;
+    return recognition.scan == font.scan && recognition.positive == font.positive &&
+           recognition.format.width == font.format.width &&
+           recognition.format.height == font.format.height;
+}
+
+ImportAnswer confirmImport(const EditorState& editor, const Recognition& recognition,
+                           Platform& platform) {
     if (!recognition.recognised()) {
-        editor.paramsKnown = false;
         platform.ask(kNotRecognisedMessage, Buttons::Ok, Icon::Information, "Информация");
         platform.setMainPointer(Pointer::Normal);
-        return ImportReplace;
+        return {ImportReplace, true};
     }
-    takeRecognisedParameters(editor, recognition);
     const std::string report = recognitionReport(recognition);
     ImportDecision decision = ImportReplace;
+    bool byHand = false;
     if (recognition.verdict < IncompleteCyrillic) {
         const int answer =
             platform.ask(report + kLoadQuestion, Buttons::YesNoCancel, Icon::None, kQuestionTitle);
-        if (answer == AnswerNo) editor.paramsKnown = false;
+        byHand = answer == AnswerNo;
         if (answer == AnswerCancel) decision = ImportCancel;
-    } else if (overlayAllowed(editor, before, recognition)) {
+    } else if (overlayAllowed(editor, recognition)) {
         // The answer codes are the decision codes: Yes overlays, No replaces.
         decision = static_cast<ImportDecision>(platform.ask(
             report + kOverlayQuestion, Buttons::YesNoCancel, Icon::None, kQuestionTitle));
@@ -55,7 +49,7 @@ ImportDecision confirmImport(EditorState& editor, const FontBeforeImport& before
         decision = answer == AnswerYes ? ImportReplace : ImportCancel;
     }
     platform.setMainPointer(Pointer::Normal);
-    return decision;
+    return {decision, byHand};
 }
 
 }  // namespace tsl

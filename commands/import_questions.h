@@ -21,23 +21,25 @@ inline constexpr const char* kReplaceQuestion =
     "ввиду несовпадения параметров данного\rфайла и знакогенератора, загруженного \r"
     "в образ ранее. Загрузка приведет к \rудалению исходного образа. Загрузить?\r";
 
-// The font's parameters as they were when the import began.
-struct FontBeforeImport {
-    int cellWidth = 0;
-    int cellHeight = 0;
-    bool positive = false;
-};
-
 // A Cyrillic-only file may be laid over an image of exactly its own format, scan
 // and polarity, or over an image cleared and not replaced since.
-bool overlayAllowed(const EditorState& editor, const FontBeforeImport& before,
-                    const Recognition& recognition);
+bool overlayAllowed(const EditorState& editor, const Recognition& recognition);
 
-// Reports a recognised font and asks how to load it: ImportReplace,
-// ImportOverlay or ImportCancel, and editor.paramsKnown false when the
-// parameters are to be given by hand. An unrecognised font is told so and
-// goes to the hand.
-ImportDecision confirmImport(EditorState& editor, const FontBeforeImport& before,
-                             const Recognition& recognition, Platform& platform);
+// How the user wants the file loaded.
+struct ImportAnswer {
+    ImportDecision decision = ImportReplace;
+    // The parameters are to be given by hand in the font parameters dialog
+    // rather than taken from the recognition.
+    bool byHand = false;
+};
+
+// Reports a recognised font and asks how to load it: replace, overlay or
+// cancel, with the recognised parameters or by hand. An unrecognised font is
+// told so and goes to the hand.
+ImportAnswer confirmImport(const EditorState& editor, const Recognition& recognition,
+                           Platform& platform);
+
+// The recognised cell format, scan and polarity become the font's.
+void takeRecognisedParameters(Font& font, const Recognition& recognition);
 
 }  // namespace tsl

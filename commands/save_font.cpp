@@ -41,10 +41,10 @@ void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles&
     ReplacementFile file(textFiles, path);
     const std::string prefix = outputLinePrefix(out.lineFormat);
     const ItemNotation notation = takeNumberNotation(out.numberNotation, files.numberPrefix);
-    const int start = range.first * editor.font.bytesPerChar;
-    for (const std::string& line :
-         fontSourceLines(editor.font.image.data() + start, byteCount,
-                         itemsPerLine(editor.font.bytesPerChar), prefix, notation, out.negative)) {
+    const int start = range.first * editor.font.format.bytesPerChar;
+    for (const std::string& line : fontSourceLines(editor.font.image.data() + start, byteCount,
+                                                   itemsPerLine(editor.font.format.bytesPerChar),
+                                                   prefix, notation, out.negative)) {
         file.writeLine(line);
     }
     file.finish();
@@ -54,8 +54,8 @@ void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles&
 
 std::string defaultFontFileName(const Font& font, bool negative, bool partial, int firstCode,
                                 int lastCode) {
-    std::string name = "Font" + twoDigits(font.cellWidth) + "x" + twoDigits(font.cellHeight) +
-                       scanTag(font.scanMode) + (negative ? "n" : "p");
+    std::string name = "Font" + twoDigits(font.format.width) + "x" + twoDigits(font.format.height) +
+                       scanTag(font.scan) + (negative ? "n" : "p");
     if (partial && lastCode < 0xC0) name += "LAT";
     if (partial && firstCode == 0xC0) name += "RUS";
     return name;
@@ -80,7 +80,7 @@ ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& nu
 
 void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
     const OutputSettings& out = editor.output;
-    const int bytesPerChar = editor.font.bytesPerChar;
+    const int bytesPerChar = editor.font.format.bytesPerChar;
     const bool partial = out.partialRange;
     // A whole-font save records the last index as 255, as it always has, though
     // only 224 characters exist.

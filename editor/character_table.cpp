@@ -10,7 +10,6 @@ namespace tsl {
 namespace {
 
 void copySourceIntoSelected(EditorState& state) {
-    state.charOffset = state.selected * state.font.bytesPerChar;
     takeRollbackCopy(state);
     const std::span<const std::uint8_t> source = characterBytes(state, *state.copySource);
     std::copy(source.begin(), source.end(), selectedBytes(state).begin());
@@ -21,7 +20,6 @@ void copySourceIntoSelected(EditorState& state) {
 }
 
 void selectPlainly(EditorState& state) {
-    state.charOffset = state.selected * state.font.bytesPerChar;
     takeRollbackCopy(state);
     drawSelectedGlyph(state);
     state.selectedChanged = false;
@@ -32,7 +30,7 @@ void selectPlainly(EditorState& state) {
 void takeRollbackCopy(EditorState& state) {
     const std::span<const std::uint8_t> glyph = selectedBytes(state);
     std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
-    state.rollbackScan = state.font.scanMode;
+    state.rollbackScan = state.font.scan;
 }
 
 void selectCharacter(EditorState& state, int cell) {

@@ -1,39 +1,34 @@
 #include "editor/edit_grid.h"
 
+#include <algorithm>
+
 namespace tsl {
 
-Rgb gridBoxColor(bool ink, Rgb baseColor) {
-    if (!ink) return baseColor;
-    return baseColor == kYellow ? kRed : kBlue;
+Rgb gridBoxColor(bool ink, Rgb paper) {
+    if (!ink) return paper;
+    return paper == kYellow ? kRed : kBlue;
 }
 
-void inkBox(EditGrid& grid, int box) {
-    grid.pixelState[box] = true;
-    grid.boxColor[box] = gridBoxColor(true, grid.pixelBaseColor[box]);
-}
-
-void paperBox(EditGrid& grid, int box) {
-    grid.pixelState[box] = false;
-    grid.boxColor[box] = grid.pixelBaseColor[box];
-}
-
-void paintEmptyGrid(EditGrid& grid, int width, int height) {
+Rgb boxPaper(int box, int width, int height) {
     const int margin = width > 8 ? 2 : 1;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const int box = boxIndex(row, column);
-            const bool onMargin = row >= height - margin || column >= width - margin;
-            const Rgb colour = onMargin ? kYellow : kWhite;
-            grid.boxColor[box] = colour;
-            grid.pixelBaseColor[box] = colour;
-            grid.pixelState[box] = false;
-        }
-    }
+    const int row = box / kGridSide;
+    const int column = box % kGridSide;
+    return row >= height - margin || column >= width - margin ? kYellow : kWhite;
 }
 
-void resetGlyphAndGrid(EditorState& state, int start, int count, int width, int height) {
-    paintEmptyGrid(state.grid, width, height);
-    for (int i = start; i < start + count; ++i) state.font.image[i] = 0;
+bool boxInCell(const EditorState& state, int box) {
+    if (state.stage != WindowStage::FontOpen || box < 0 || box >= kGridBoxes) return false;
+    return box / kGridSide < state.font.format.height && box % kGridSide < state.font.format.width;
+}
+
+void clearGrid(EditGrid& grid) {
+    grid.pixelState.fill(false);
+}
+
+void clearSelectedGlyph(EditorState& state) {
+    clearGrid(state.grid);
+    const std::span<std::uint8_t> glyph = selectedBytes(state);
+    std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
 }
 
 void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int width, int scan) {
@@ -42,28 +37,14 @@ void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int
         const std::uint8_t value = image[start + k];
         for (int bit = 0; bit < 8; ++bit) {
             const PixelPosition pixel = pixelOfBit(scan, width, k, bit);
-            const int box = boxIndex(pixel.row, pixel.column);
-            if ((value >> bit) & 1) {
-                inkBox(grid, box);
-            } else {
-                paperBox(grid, box);
-            }
+            grid.pixelState[boxIndex(pixel.row, pixel.column)] = (value >> bit) & 1;
         }
     }
 }
 
 void drawSelectedGlyph(EditorState& state) {
-    drawGlyph(state.grid, state.font.image, state.charOffset, state.font.bytesPerChar,
-              state.font.cellWidth, state.font.scanMode);
-}
-
-void showCellBoxes(EditGrid& grid, int width, int height) {
-    grid.boxVisible.fill(false);
-    grid.pixelState.fill(false);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column)
-            grid.boxVisible[boxIndex(row, column)] = true;
-    }
+    drawGlyph(state.grid, state.font.image, state.selected * state.font.format.bytesPerChar,
+              state.font.format.bytesPerChar, state.font.format.width, state.font.scan);
 }
 
 }  // namespace tsl

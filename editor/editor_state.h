@@ -14,12 +14,11 @@ namespace tsl {
 inline constexpr int kGridSide = 24;
 inline constexpr int kGridBoxes = kGridSide * kGridSide;
 
-// The 24 x 24 editing grid: one box per pixel of the selected character.
+// The 24 x 24 editing grid: one box per pixel of the selected character, ink
+// or paper. Which boxes show and in what colour follows from the font's cell
+// format (main_window_presenter.h).
 struct EditGrid {
     std::array<bool, kGridBoxes> pixelState{};
-    std::array<Rgb, kGridBoxes> pixelBaseColor{};
-    std::array<Rgb, kGridBoxes> boxColor{};
-    std::array<bool, kGridBoxes> boxVisible{};
 };
 
 // Which of the two deliverables runs: the earlier build shows a character in
@@ -59,8 +58,6 @@ struct EditorState {
     OutputSettings output;
 
     int selected = 0;
-    // The selection an import or a scan conversion puts back.
-    int selectionToRestore = 0;
     // The cell a double-click marked; the next click elsewhere copies it there.
     std::optional<int> copySource;
     // The copy source shows blue until a command repaints the table; the copy
@@ -70,28 +67,23 @@ struct EditorState {
     // The selected character changed since it was selected: a rollback has work to do.
     bool selectedChanged = false;
 
-    int charOffset = 0;
+    // The image was cleared and nothing was drawn, copied or loaded into it since.
     bool imageCleared = false;
     std::array<std::uint8_t, 72> rollbackGlyph{};
     // The byte scan the rollback copy was taken in, so that a rollback after a
     // scan conversion brings back the picture rather than stale bytes.
     int rollbackScan = Vertical1;
-
-    bool paramsKnown = false;
 };
 
 // The bytes of one character in the image.
 inline std::span<std::uint8_t> characterBytes(EditorState& state, int character) {
-    const auto count = static_cast<std::size_t>(state.font.bytesPerChar);
+    const auto count = static_cast<std::size_t>(state.font.format.bytesPerChar);
     return std::span(state.font.image).subspan(static_cast<std::size_t>(character) * count, count);
 }
 
-// The bytes of the character the commands work on: the selected one, or the one
-// a scan conversion is re-encoding.
+// The bytes of the selected character, which the commands work on.
 inline std::span<std::uint8_t> selectedBytes(EditorState& state) {
-    return std::span(state.font.image)
-        .subspan(static_cast<std::size_t>(state.charOffset),
-                 static_cast<std::size_t>(state.font.bytesPerChar));
+    return characterBytes(state, state.selected);
 }
 
 // Clicks on the table do nothing until a font is open.

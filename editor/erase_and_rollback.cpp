@@ -16,14 +16,14 @@ namespace {
 // re-encoded the character but not its copy.
 std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
     const Font& font = state.font;
-    if (state.rollbackScan == font.scanMode || !isByteScan(state.rollbackScan) ||
-        !isByteScan(font.scanMode)) {
+    if (state.rollbackScan == font.scan || !isByteScan(state.rollbackScan) ||
+        !isByteScan(font.scan)) {
         return state.rollbackGlyph;
     }
     std::array<std::uint8_t, 72> bytes{};
-    const auto count = static_cast<std::size_t>(font.bytesPerChar);
+    const auto count = static_cast<std::size_t>(font.format.bytesPerChar);
     transcodeGlyph(std::span(state.rollbackGlyph).first(count), std::span(bytes).first(count),
-                   font.cellWidth, font.cellHeight, state.rollbackScan, font.scanMode);
+                   font.format.width, font.format.height, state.rollbackScan, font.scan);
     return bytes;
 }
 
@@ -32,13 +32,7 @@ std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
 void eraseGlyph(EditorState& state, Platform& platform) {
     if (!confirmed(platform, "Информация о символе будет удалена. Продолжить?")) return;
     clearBulletMark(state, state.selected);
-    for (int row = 0; row < state.font.cellHeight; ++row) {
-        for (int column = 0; column < state.font.cellWidth; ++column) {
-            paperBox(state.grid, boxIndex(row, column));
-        }
-    }
-    std::span<std::uint8_t> glyph = selectedBytes(state);
-    std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
+    clearSelectedGlyph(state);
     markSelectedChanged(state);
 }
 

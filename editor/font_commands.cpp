@@ -14,11 +14,9 @@ void createNewFont(EditorState& state, Platform& platform,
                    std::unique_ptr<FontParametersDialog>& form2) {
     if (!showFontParameters(form2, state, platform)) return;
 
-    const Font& font = state.font;
     resetCellLooks(state);
     clearFontImage(state);
-    showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
-    resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
+    clearSelectedGlyph(state);
     state.stage = WindowStage::FontOpen;
     state.output.partialRange = false;
     takeRollbackCopy(state);
@@ -28,10 +26,9 @@ void createNewFont(EditorState& state, Platform& platform,
 
 void clearFont(EditorState& state, Platform& platform) {
     if (!confirmed(platform, "Данные знакогенератора будут утеряны. Продолжить?")) return;
-    const Font& font = state.font;
     resetCellLooks(state);
     clearFontImage(state);
-    resetGlyphAndGrid(state, state.charOffset, font.bytesPerChar, font.cellWidth, font.cellHeight);
+    clearSelectedGlyph(state);
 }
 
 void markFontSaved(EditorState& state) {
@@ -61,24 +58,9 @@ void showImportedFont(EditorState& state) {
     markDrawnBlankCells(state);
     state.selected = 0;
     state.unsavedChanges = false;
-    state.charOffset = 0;
     takeRollbackCopy(state);
     drawSelectedGlyph(state);
     state.selectedChanged = false;
-}
-
-void restoreAfterImport(EditorState& state, int cellWidth, int cellHeight, bool positive) {
-    if (state.font.scanMode == NoFont) return;
-    Font& font = state.font;
-    font.cellHeight = cellHeight;
-    font.cellWidth = cellWidth;
-    font.positiveFont = positive;
-    font.bytesPerChar = font.cellWidth * font.cellHeight / 8;
-    showCellBoxes(state.grid, font.cellWidth, font.cellHeight);
-    state.selected = state.selectionToRestore;
-    state.charOffset = state.selected * font.bytesPerChar;
-    paintEmptyGrid(state.grid, font.cellWidth, font.cellHeight);
-    drawSelectedGlyph(state);
 }
 
 }  // namespace tsl

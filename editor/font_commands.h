@@ -26,9 +26,4 @@ void markFontSaved(EditorState& state);
 // nothing to save or roll back.
 void showImportedFont(EditorState& state);
 
-// A given-up import: the open font gets back the format and polarity it had
-// before, and the grid shows the character selected then. Without a font it
-// does nothing.
-void restoreAfterImport(EditorState& state, int cellWidth, int cellHeight, bool positive);
-
 }  // namespace tsl

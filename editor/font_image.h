@@ -25,16 +25,13 @@ enum ScanMode : int {
     NoFont = 255
 };
 
-// Stored as the toolkit stores true: -1.
-enum class FontPolarity { Positive, Negative };
-
 struct CellFormat {
     std::string_view text;
-    int width;
-    int height;
-    int bytesPerChar;
-    bool offered;      // in the font parameters dialog's list
-    int formatNumber;  // order of the recogniser and its model files; -1 for none
+    int width = 0;
+    int height = 0;
+    int bytesPerChar = 0;
+    bool offered = false;   // in the font parameters dialog's list
+    int formatNumber = -1;  // order of the recogniser and its model files; -1 for none
 };
 
 // In the order the format choice compares them.
@@ -109,15 +106,10 @@ PixelPosition pixelOfBit(int scan, int width, int byte, int bit);
 // The font being edited: its cell format, its byte scan, its polarity and the
 // image of its characters' bytes, which is kept positive whatever the polarity.
 struct Font {
-    int cellWidth = 0;
-    int cellHeight = 0;
-    int bytesPerChar = 0;
-    int scanMode = 0;
-    // The scan a dialog or the recognition chose, which a command then applies.
-    int chosenScan = 0;
-    bool positiveFont = false;
-    std::string formatText;
-    std::string scanName;
+    CellFormat format{};
+    ScanMode scan = Vertical1;
+    // False for a negative font: its bytes are written and read inverted.
+    bool positive = false;
     FontImage image{};
 };
 

@@ -48,8 +48,7 @@ void FontParametersDialog::openFontParameters() {
     form_.cancelButton.background = kRed;
     negative_ = false;
     chosenFormat_.reset();
-    editor_.font.chosenScan = Vertical1;
-    editor_.font.scanName = scanDisplayName(Vertical1);
+    chosenScan_ = Vertical1;
 }
 
 void FontParametersDialog::pickFormatItem(int index) {
@@ -82,8 +81,7 @@ void FontParametersDialog::chooseScanOption(int option) {
     for (int i = 0; i < 4; ++i) form_.scanOptions[i].checked = i == option;
     // A missing or unreadable file leaves the built-in picture, without a word.
     form_.picture = loadScanIllustration(platform_, option);
-    editor_.font.chosenScan = option;
-    editor_.font.scanName = scanDisplayName(option);
+    chosenScan_ = static_cast<ScanMode>(option);
 }
 
 void FontParametersDialog::acceptFontParameters() {
@@ -94,17 +92,12 @@ void FontParametersDialog::acceptFontParameters() {
         return;
     }
     Font& font = editor_.font;
-    font.formatText = form_.formatBox.text;
-    font.cellWidth = chosenFormat_->width;
-    font.cellHeight = chosenFormat_->height;
-    font.bytesPerChar = chosenFormat_->bytesPerChar;
-    editor_.paramsKnown = true;
-    font.positiveFont = !negative_;
+    font.format = *chosenFormat_;
+    font.positive = !negative_;
     setNegativeFontBox(editor_, form_.negativeBox.checked);
     if (editor_.stage == WindowStage::NoFont) editor_.stage = WindowStage::ParametersChosen;
-    editor_.charOffset = 0;
     editor_.selected = 0;
-    font.scanMode = font.chosenScan;
+    font.scan = chosenScan_;
     form_.pointer = Pointer::Normal;
     closed_ = true;
     accepted_ = true;

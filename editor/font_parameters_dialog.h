@@ -46,6 +46,8 @@ class FontParametersDialog : public ModalDialog {
     void toggleNegativeChoice(bool ticked);
     // Option i is selected, also when it already is.
     void chooseScanOption(int option);
+    // The scan of the option selected last.
+    ScanMode chosenScan() const { return chosenScan_; }
     void acceptFontParameters();
     void cancelFontParameters();
     // Every close but OK and Cancel is refused: returns true, the close is cancelled.
@@ -58,6 +60,7 @@ class FontParametersDialog : public ModalDialog {
     Platform& platform_;
     FontParametersControls form_;
     std::optional<CellFormat> chosenFormat_;
+    ScanMode chosenScan_ = Vertical1;
     bool negative_ = false;
     bool closed_ = false;
     bool accepted_ = false;

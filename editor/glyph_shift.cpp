@@ -125,10 +125,10 @@ void moveGlyph(std::span<std::uint8_t> glyph, int width, int height, int scan,
 
 void shiftGlyph(EditorState& state, ShiftDirection direction) {
     const Font& font = state.font;
-    if (!isByteScan(font.scanMode)) return;
+    if (!isByteScan(font.scan)) return;
     const std::span<std::uint8_t> glyph = selectedBytes(state);
-    if (edgeHasInk(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction)) return;
-    moveGlyph(glyph, font.cellWidth, font.cellHeight, font.scanMode, direction);
+    if (edgeHasInk(glyph, font.format.width, font.format.height, font.scan, direction)) return;
+    moveGlyph(glyph, font.format.width, font.format.height, font.scan, direction);
     markSelectedChanged(state);
     drawSelectedGlyph(state);
 }

@@ -2,25 +2,24 @@
 
 #include "editor/cell_look.h"
 #include "editor/confirmation.h"
+#include "editor/edit_grid.h"
 
 namespace tsl {
 
 void clearFontImage(EditorState& state) {
     for (int i = 0; i <= kLargestFontBytes; ++i) state.font.image[i] = 0;
-    state.grid.pixelState.fill(false);
+    clearGrid(state.grid);
     for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) clearBulletMark(state, cell);
     state.imageCleared = true;
 }
 
 void initMainWindow(EditorState& state, Platform&) {
-    state.font.scanMode = NoFont;
+    state.font.scan = NoFont;
     state.stage = WindowStage::NoFont;
     // The caret of cell 0 is hidden: our cells never show a text caret.
     state.unsavedChanges = false;
     state.marks.fill({});
     state.copySource.reset();
-    state.grid.boxVisible.fill(false);
-    state.grid.pixelState.fill(false);
     state.output.negative = false;
     state.output.partialRange = false;
     clearFontImage(state);

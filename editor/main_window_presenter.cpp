@@ -1,6 +1,7 @@
 #include "editor/main_window_presenter.h"
 
 #include "editor/cell_look.h"
+#include "editor/edit_grid.h"
 
 namespace tsl {
 
@@ -103,13 +104,24 @@ MainWindowControls presentMainWindow(const EditorState& state) {
     w.gridTitle = title("Редактирование знакоместа");
     const Font& font = state.font;
     if (state.stage == WindowStage::FontOpen) {
-        w.fontLabel = shown(fontLabelCaption(font.cellWidth, font.cellHeight, font.scanMode));
+        w.fontLabel = shown(fontLabelCaption(font.format.width, font.format.height, font.scan));
     } else {
         w.fontLabel.visible = false;
     }
     presentCommands(state, w.commands);
     presentOutputGroup(state, w);
     return w;
+}
+
+GridPicture presentGrid(const EditorState& state) {
+    GridPicture picture{};
+    const Font& font = state.font;
+    for (int box = 0; box < kGridBoxes; ++box) {
+        if (!boxInCell(state, box)) continue;
+        const Rgb paper = boxPaper(box, font.format.width, font.format.height);
+        picture[box] = {true, gridBoxColor(state.grid.pixelState[box], paper)};
+    }
+    return picture;
 }
 
 std::string fontLabelCaption(int cellWidth, int cellHeight, int scan) {

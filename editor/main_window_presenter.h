@@ -45,6 +45,18 @@ MainWindowControls presentMainWindow(const EditorState& state);
 // red, the copy source blue, a changed character larger and bold.
 Control presentCell(const EditorState& state, int cell);
 
+// One box of the editing grid as shown.
+struct GridBox {
+    bool visible = false;
+    Rgb colour = kWhite;
+    friend bool operator==(const GridBox&, const GridBox&) = default;
+};
+using GridPicture = std::array<GridBox, kGridBoxes>;
+
+// The editing grid: the boxes of the open font's cell, paper white inside and
+// yellow on the margin, ink blue inside and red on the margin.
+GridPicture presentGrid(const EditorState& state);
+
 // The font label's caption, "Шрифт 16 x 24 горизонтальный 1"; the trailing
 // blanks of the vertical scans' texts are part of it.
 std::string fontLabelCaption(int cellWidth, int cellHeight, int scan);

@@ -3,7 +3,7 @@
 namespace tsl {
 
 void toggleNegativeFont(EditorState& state) {
-    state.font.positiveFont = !state.output.negative;
+    state.font.positive = !state.output.negative;
 }
 
 void setNegativeFontBox(EditorState& state, bool ticked) {

@@ -14,9 +14,9 @@ constexpr int kCtrlOnly = 2;
 // holds what the grid shows; the other bits of the byte keep their values.
 void updateBit(EditorState& state, int box) {
     const BitAddress address =
-        bitOfPixel(state.font.scanMode, state.font.cellWidth, box / kGridSide, box % kGridSide);
+        bitOfPixel(state.font.scan, state.font.format.width, box / kGridSide, box % kGridSide);
     if (address.byte < 0) return;
-    std::uint8_t& byte = state.font.image[state.charOffset + address.byte];
+    std::uint8_t& byte = selectedBytes(state)[address.byte];
     const auto mask = static_cast<std::uint8_t>(1u << address.bit);
     if (state.grid.pixelState[box]) {
         byte |= mask;
@@ -29,25 +29,21 @@ void updateBit(EditorState& state, int box) {
 
 void togglePixel(EditorState& state, int box) {
     // Our boxes never show a text caret, so there is none to hide.
-    if (!state.grid.boxVisible[box]) return;
+    if (!boxInCell(state, box)) return;
     setBulletMark(state, state.selected);
     markSelectedChanged(state);
-    if (state.grid.pixelState[box]) {
-        paperBox(state.grid, box);
-    } else {
-        inkBox(state.grid, box);
-    }
+    state.grid.pixelState[box] = !state.grid.pixelState[box];
     updateBit(state, box);
 }
 
 void strokePixel(EditorState& state, int box, int keyState) {
-    if (!state.grid.boxVisible[box]) return;
+    if (!boxInCell(state, box)) return;
     if (keyState == kShiftOnly) {
         if (state.grid.pixelState[box]) return;
-        inkBox(state.grid, box);
+        state.grid.pixelState[box] = true;
     } else if (keyState == kCtrlOnly) {
         if (!state.grid.pixelState[box]) return;
-        paperBox(state.grid, box);
+        state.grid.pixelState[box] = false;
     } else {
         return;
     }

@@ -35,42 +35,33 @@ void transcodeGlyph(std::span<const std::uint8_t> from, std::span<std::uint8_t> 
 
 namespace {
 
-// Decodes the character into the grid in the active scan, then writes it back
-// from the grid's pixel states in the target scan.
+// Reads the character in the active scan and writes it back in the target scan.
 void reencodeCharacter(EditorState& state, int character, int targetScan) {
     const Font& font = state.font;
-    state.charOffset = character * font.bytesPerChar;
-    drawSelectedGlyph(state);
-    const std::span<std::uint8_t> glyph = selectedBytes(state);
-    std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
-    encodeGlyph(state.grid.pixelState, font.cellWidth, font.cellHeight, targetScan, glyph);
-}
-
-void reselectAfterConversion(EditorState& state) {
-    state.selected = state.selectionToRestore;
-    // The table is repainted with the selection red, a pending copy source too.
-    state.copySourceHighlighted = false;
+    const std::span<std::uint8_t> glyph = characterBytes(state, character);
+    std::array<std::uint8_t, 72> original{};
+    std::copy(glyph.begin(), glyph.end(), original.begin());
+    transcodeGlyph(std::span(original).first(glyph.size()), glyph, font.format.width,
+                   font.format.height, font.scan, targetScan);
 }
 
 }  // namespace
 
 void convertScanMode(EditorState& state, Platform& platform) {
     Font& font = state.font;
-    state.selectionToRestore = state.selected;
-    {
-        ScanDialog form3(font, platform);
-        platform.showModal(form3);
-    }
-    if (font.chosenScan == font.scanMode) return;
+    ScanDialog dialog(font, platform);
+    platform.showModal(dialog);
+    const ScanMode target = dialog.chosenScan();
+    if (target == font.scan) return;
     for (int character = 0; character < kCharacterCount; ++character) {
-        reencodeCharacter(state, character, font.chosenScan);
+        reencodeCharacter(state, character, target);
     }
-    reselectAfterConversion(state);
-    font.scanMode = font.chosenScan;
-    state.charOffset = state.selected * font.bytesPerChar;
+    // The table is repainted with the selection red, a pending copy source too.
+    state.copySourceHighlighted = false;
+    font.scan = target;
     drawSelectedGlyph(state);
-    platform.ask("Для текущего шрифта установлен \rвид  развертки: " + font.scanName, Buttons::Ok,
-                 Icon::Information, "Информация");
+    platform.ask("Для текущего шрифта установлен \rвид  развертки: " + scanDisplayName(target),
+                 Buttons::Ok, Icon::Information, "Информация");
 }
 
 }  // namespace tsl

@@ -27,7 +27,7 @@ void transcodeGlyph(std::span<const std::uint8_t> from, std::span<std::uint8_t> 
                     int height, int fromScan, int toScan);
 
 // The "Изменить вид развертки" command: asks for the target scan in the scan
-// dialog and re-encodes all 224 characters into it through the editing grid.
+// dialog and re-encodes all 224 characters into it.
 void convertScanMode(EditorState& state, Platform& platform);
 
 }  // namespace tsl

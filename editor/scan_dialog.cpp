@@ -4,16 +4,16 @@
 
 namespace tsl {
 
-ScanDialog::ScanDialog(Font& font, Platform& platform) : font_(font), platform_(platform) {
+ScanDialog::ScanDialog(const Font& font, Platform& platform) : platform_(platform) {
     for (int option = 0; option < static_cast<int>(scanOptions.size()); ++option) {
         scanOptions[option].text = scanOptionCaption(option);
     }
-    const bool horizontal = takesHorizontalScans(font.cellWidth);
+    const bool horizontal = takesHorizontalScans(font.format.width);
     scanOptions[Horizontal1].visible = horizontal;
     scanOptions[Horizontal2].visible = horizontal;
     okButton.text = "ОК";
     okButton.background = kLightOrange;
-    chooseOption(font.scanMode);
+    chooseOption(font.scan);
 }
 
 void ScanDialog::chooseOption(int option) {
@@ -21,8 +21,7 @@ void ScanDialog::chooseOption(int option) {
         scanOptions[n].checked = n == option;
     // A missing illustration leaves the picture that is shown.
     if (auto loaded = loadScanIllustration(platform_, option)) picture = std::move(loaded);
-    font_.chosenScan = option;
-    font_.scanName = scanDisplayName(option);
+    chosenScan_ = static_cast<ScanMode>(option);
 }
 
 void ScanDialog::accept() {

@@ -17,13 +17,14 @@ class ScanDialog : public ModalDialog {
     static constexpr const char* kCaption = "Укажите требуемый вид развертки байтов";
 
     // Offers the scans the cell format allows and selects the active one.
-    ScanDialog(Font& font, Platform& platform);
+    ScanDialog(const Font& font, Platform& platform);
 
     // An option is selected, by a click or by code, also when it already is:
     // shows its illustration and makes it the chosen scan.
     void chooseOption(int option);
-    // The OK button; chosenScan and scanName then hold the selected option.
+    // The OK button; chosenScan() then holds the selected option.
     void accept();
+    ScanMode chosenScan() const { return chosenScan_; }
     // Only OK closes the dialog: the close box, the window menu and Escape are
     // refused until then.
     bool accepted() const { return accepted_; }
@@ -37,8 +38,8 @@ class ScanDialog : public ModalDialog {
     Control okButton;
 
   private:
-    Font& font_;
     Platform& platform_;
+    ScanMode chosenScan_ = Vertical1;
     bool accepted_ = false;
 };
 

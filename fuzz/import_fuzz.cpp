@@ -80,10 +80,10 @@ void checkRecognition(std::string_view text) {
 // A loaded font has the parameters of a format the recogniser knows.
 bool recognisable(const Font& font) {
     for (const CellFormat& format : kCellFormats) {
-        if (format.width == font.cellWidth && format.height == font.cellHeight) {
-            return format.formatNumber >= 0 && format.bytesPerChar == font.bytesPerChar &&
-                   isByteScan(font.scanMode) &&
-                   (isVerticalScan(font.scanMode) || takesHorizontalScans(font.cellWidth));
+        if (format.width == font.format.width && format.height == font.format.height) {
+            return format.formatNumber >= 0 && format.bytesPerChar == font.format.bytesPerChar &&
+                   isByteScan(font.scan) &&
+                   (isVerticalScan(font.scan) || takesHorizontalScans(font.format.width));
         }
     }
     return false;
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRecognition(std::string_view(reinterpret_cast<const char*>(data), size));
     if (files.importState == ImportCancel) {
         // Given up before any font existed: nothing changes.
-        require(editor.font.scanMode == NoFont && editor.font.image == before);
+        require(editor.font.scan == NoFont && editor.font.image == before);
     } else {
         require(recognisable(editor.font));
         require(!editor.unsavedChanges && editor.selected == 0);

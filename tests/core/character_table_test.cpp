@@ -41,7 +41,6 @@ TEST_F(CharacterTable, ClickSelectsTakesRollbackCopyAndDraws) {
     EXPECT_EQ(f.state.selected, kA);
     EXPECT_EQ(f.cell(0).background, kWhite);
     EXPECT_EQ(f.cell(kA).background, kRed);
-    EXPECT_EQ(f.state.charOffset, kA * 8);
     EXPECT_TRUE(std::equal(bytesOf(kA), bytesOf(kA) + 8, f.state.rollbackGlyph.begin()));
     EXPECT_EQ(f.state.rollbackScan, Vertical1);
     EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);  // 11h: row 0 of column 0
@@ -68,7 +67,6 @@ TEST_F(CharacterTable, DoubleClickThenClickCopies) {
     selectCharacter(f.state, kB);
     EXPECT_EQ(copyOf(kB), copyOf(kA));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), f.state.rollbackGlyph.begin()));
-    EXPECT_EQ(f.state.charOffset, kB * 8);
     EXPECT_EQ(f.cell(kA).background, kWhite);
     EXPECT_FALSE(f.cell(kA).bold);
     EXPECT_EQ(f.cell(kB).background, kRed);
@@ -76,7 +74,7 @@ TEST_F(CharacterTable, DoubleClickThenClickCopies) {
     EXPECT_EQ(f.cell(kB).fontSize, 12);
     EXPECT_TRUE(closeAsks(f.state));
     EXPECT_TRUE(rollbackAsks(f.state));
-    EXPECT_FALSE(f.state.imageCleared);
+    EXPECT_FALSE(overlayOffered(f.state));
     EXPECT_TRUE(f.state.grid.pixelState[boxIndex(0, 0)]);
 }
 

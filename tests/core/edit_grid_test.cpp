@@ -4,14 +4,31 @@
 
 #include <algorithm>
 
+#include "editor/main_window_presenter.h"
+
 namespace tsl {
 namespace {
 
-int countColour(const EditGrid& grid, Rgb colour) {
-    return static_cast<int>(std::count(grid.boxColor.begin(), grid.boxColor.end(), colour));
+int countColour(const GridPicture& picture, Rgb colour) {
+    return static_cast<int>(std::count_if(picture.begin(), picture.end(), [&](const GridBox& box) {
+        return box.visible && box.colour == colour;
+    }));
 }
 
-TEST(PaintEmptyGrid, MarginsPerFormat) {
+// An open font of the format with character 0 selected and holding `glyph`.
+EditorState openFont(int width, int height, int scan, std::vector<std::uint8_t> glyph = {}) {
+    EditorState state;
+    state.font.format.width = width;
+    state.font.format.height = height;
+    state.font.format.bytesPerChar = width * height / 8;
+    state.font.scan = static_cast<ScanMode>(scan);
+    std::copy(glyph.begin(), glyph.end(), state.font.image.begin());
+    state.stage = WindowStage::FontOpen;
+    drawSelectedGlyph(state);
+    return state;
+}
+
+TEST(PresentGrid, ShowsTheCellWithItsMarginPerFormat) {
     struct Case {
         int width, height;
         std::vector<int> yellowBoxes, whiteBoxes;
@@ -24,13 +41,28 @@ TEST(PaintEmptyGrid, MarginsPerFormat) {
         {24, 24, {22, 23, 24 * 22 + 5}, {21, 24 * 21}, 92},
     };
     for (const Case& c : cases) {
-        EditGrid grid;
-        paintEmptyGrid(grid, c.width, c.height);
-        for (int box : c.yellowBoxes) EXPECT_EQ(grid.boxColor[box], kYellow) << box;
-        for (int box : c.whiteBoxes) EXPECT_EQ(grid.boxColor[box], kWhite) << box;
-        EXPECT_EQ(countColour(grid, kYellow), c.yellowCount) << c.width << "x" << c.height;
-        EXPECT_EQ(countColour(grid, kYellow) + countColour(grid, kWhite), c.width * c.height);
-        EXPECT_EQ(grid.pixelBaseColor, grid.boxColor);
+        const GridPicture picture = presentGrid(openFont(c.width, c.height, Vertical1));
+        for (int box : c.yellowBoxes) EXPECT_EQ(picture[box].colour, kYellow) << box;
+        for (int box : c.whiteBoxes) EXPECT_EQ(picture[box].colour, kWhite) << box;
+        EXPECT_EQ(countColour(picture, kYellow), c.yellowCount) << c.width << "x" << c.height;
+        EXPECT_EQ(countColour(picture, kYellow) + countColour(picture, kWhite), c.width * c.height);
+        const auto visible = std::count_if(picture.begin(), picture.end(),
+                                           [](const GridBox& box) { return box.visible; });
+        EXPECT_EQ(visible, c.width * c.height);
+        if (c.width < kGridSide) {
+            EXPECT_FALSE(picture[boxIndex(0, c.width)].visible);
+        }
+        if (c.height < kGridSide) {
+            EXPECT_FALSE(picture[boxIndex(c.height, 0)].visible);
+        }
+    }
+}
+
+TEST(PresentGrid, ShowsNoBoxBeforeAFontIsOpen) {
+    EditorState state = openFont(8, 8, Vertical1, {0xFF});
+    for (WindowStage stage : {WindowStage::NoFont, WindowStage::ParametersChosen}) {
+        state.stage = stage;
+        for (const GridBox& box : presentGrid(state)) EXPECT_FALSE(box.visible);
     }
 }
 
@@ -47,37 +79,36 @@ TEST(DrawGlyph, SingleBitLandsInItsBox) {
         {24, 24, Horizontal2, 5, 0x80, 47, kRed},
     };
     for (const DrawCase& c : cases) {
-        EditGrid grid;
-        FontImage image{};
-        paintEmptyGrid(grid, c.width, c.height);
-        image[c.byte] = static_cast<std::uint8_t>(c.value);
-        drawGlyph(grid, image, 0, c.width * c.height / 8, c.width, c.scan);
-        EXPECT_EQ(grid.boxColor[c.box], c.colour) << "box " << c.box;
-        EXPECT_EQ(std::count(grid.pixelState.begin(), grid.pixelState.end(), true), 1);
-        EXPECT_TRUE(grid.pixelState[c.box]);
+        std::vector<std::uint8_t> glyph(static_cast<std::size_t>(c.byte) + 1);
+        glyph[c.byte] = static_cast<std::uint8_t>(c.value);
+        const EditorState state = openFont(c.width, c.height, c.scan, glyph);
+        const GridPicture picture = presentGrid(state);
+        EXPECT_EQ(picture[c.box].colour, c.colour) << "box " << c.box;
+        EXPECT_EQ(countColour(picture, kBlue) + countColour(picture, kRed), 1);
+        EXPECT_TRUE(state.grid.pixelState[c.box]);
     }
 }
 
 TEST(DrawGlyph, EmptyCharacterShowsEmptyCellAndBadScanPaintsNothing) {
-    EditGrid grid;
-    FontImage image{};
-    paintEmptyGrid(grid, 16, 24);
-    image[0] = 0xFF;
-    drawGlyph(grid, image, 0, 48, 16, Horizontal1);
+    EditorState state = openFont(16, 24, Horizontal1, {0xFF});
+    EditGrid& grid = state.grid;
+    FontImage& image = state.font.image;
     image[0] = 0;
-    const EditGrid before = grid;
+    const GridPicture inked = presentGrid(state);
     drawGlyph(grid, image, 0, 48, 16, NoFont);
-    EXPECT_EQ(grid.boxColor, before.boxColor);
-    EXPECT_EQ(grid.pixelState, before.pixelState);
+    EXPECT_EQ(presentGrid(state), inked);
     drawGlyph(grid, image, 0, 48, 16, Horizontal1);
-    EXPECT_EQ(grid.boxColor, grid.pixelBaseColor);
+    EXPECT_EQ(presentGrid(state), presentGrid(openFont(16, 24, Horizontal1)));
     EXPECT_EQ(std::count(grid.pixelState.begin(), grid.pixelState.end(), true), 0);
 }
 
-TEST(ResetGlyphAndGrid, ZeroesExactlyItsBytes) {
-    EditorState state;
+TEST(ClearSelectedGlyph, ZeroesExactlyItsBytes) {
+    EditorState state = openFont(24, 24, Vertical1);
     state.font.image.fill(0xAA);
-    resetGlyphAndGrid(state, 72, 72, 24, 24);
+    state.selected = 1;
+    drawSelectedGlyph(state);
+    clearSelectedGlyph(state);
+    EXPECT_EQ(presentGrid(state), presentGrid(openFont(24, 24, Vertical1)));
     EXPECT_EQ(state.font.image[71], 0xAA);
     EXPECT_EQ(state.font.image[72], 0);
     EXPECT_EQ(state.font.image[143], 0);

@@ -21,12 +21,13 @@ constexpr const char* kRollbackQuestion =
 struct Snapshot {
     FontImage image;
     EditGrid grid;
+    GridPicture picture;
     Control cell;
     bool unsavedChanges;
     bool selectedChanged;
     bool operator==(const Snapshot& other) const {
         return image == other.image && grid.pixelState == other.grid.pixelState &&
-               grid.boxColor == other.grid.boxColor && cell.text == other.cell.text &&
+               picture == other.picture && cell.text == other.cell.text &&
                cell.bold == other.cell.bold && cell.fontSize == other.cell.fontSize &&
                cell.background == other.cell.background && unsavedChanges == other.unsavedChanges &&
                selectedChanged == other.selectedChanged;
@@ -49,7 +50,8 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
         selectCharacterAsTableDoes(state, character);
     }
     Snapshot snapshot() const {
-        return {state.font.image, state.grid, presentCell(state, state.selected),
+        return {state.font.image,     state.grid,
+                presentGrid(state),   presentCell(state, state.selected),
                 state.unsavedChanges, state.selectedChanged};
     }
     Control selectedCell() const { return presentCell(state, state.selected); }
@@ -77,7 +79,7 @@ TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
         for (int column = 0; column < 16; ++column) {
             const int box = boxIndex(row, column);
             EXPECT_FALSE(state.grid.pixelState[box]);
-            EXPECT_EQ(state.grid.boxColor[box], row >= 14 || column >= 14 ? kYellow : kWhite);
+            EXPECT_EQ(presentGrid(state)[box].colour, row >= 14 || column >= 14 ? kYellow : kWhite);
         }
     }
     EXPECT_EQ(selectedCell().text, "A");
@@ -189,9 +191,7 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             convertScanMode(s, p);
             p.answer(AnswerYes);
             rollBackGlyph(s, p);
-            const std::span<const std::uint8_t> glyph(
-                s.font.image.data() + s.charOffset,
-                static_cast<std::size_t>(c.format.bytesPerChar));
+            const std::span<const std::uint8_t> glyph = selectedBytes(s);
             EXPECT_EQ(pictureOf(glyph, c.format, target), picture)
                 << describe(c) << " to " << target;
             EXPECT_EQ(presentMainWindow(s).characterTable[150].text,

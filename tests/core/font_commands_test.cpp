@@ -13,8 +13,9 @@
 namespace tsl {
 namespace {
 
-int countVisible(const EditGrid& grid) {
-    return static_cast<int>(std::count(grid.boxVisible.begin(), grid.boxVisible.end(), true));
+int countVisible(const GridPicture& picture) {
+    return static_cast<int>(std::count_if(picture.begin(), picture.end(),
+                                          [](const GridBox& box) { return box.visible; }));
 }
 
 TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
@@ -25,15 +26,15 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     const MainWindowControls w = presentMainWindow(s);
     EXPECT_EQ(f.platform.parametersShown, 1);
     EXPECT_EQ(f.form2, nullptr);
-    EXPECT_EQ(s.font.scanMode, Horizontal1);
+    EXPECT_EQ(s.font.scan, Horizontal1);
     EXPECT_EQ(w.fontLabel.text, "Шрифт 16 x 24 горизонтальный 1");
     EXPECT_TRUE(w.fontLabel.visible);
-    EXPECT_EQ(countVisible(s.grid), 16 * 24);
-    EXPECT_TRUE(s.grid.boxVisible[boxIndex(23, 15)]);
-    EXPECT_FALSE(s.grid.boxVisible[boxIndex(0, 16)]);
-    EXPECT_EQ(s.grid.boxColor[boxIndex(0, 13)], kWhite);
-    EXPECT_EQ(s.grid.boxColor[boxIndex(0, 14)], kYellow);
-    EXPECT_EQ(s.grid.boxColor[boxIndex(22, 0)], kYellow);
+    EXPECT_EQ(countVisible(presentGrid(s)), 16 * 24);
+    EXPECT_TRUE(presentGrid(s)[boxIndex(23, 15)].visible);
+    EXPECT_FALSE(presentGrid(s)[boxIndex(0, 16)].visible);
+    EXPECT_EQ(presentGrid(s)[boxIndex(0, 13)].colour, kWhite);
+    EXPECT_EQ(presentGrid(s)[boxIndex(0, 14)].colour, kYellow);
+    EXPECT_EQ(presentGrid(s)[boxIndex(22, 0)].colour, kYellow);
     EXPECT_EQ(s.font.image[5000], 0);
     EXPECT_EQ(w.characterTable[0].background, kRed);
     for (int cell = 1; cell < kCharacterCount; ++cell) {
@@ -47,15 +48,15 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     EXPECT_EQ(s.selected, 0);
     EXPECT_FALSE(rollbackAsks(s));
     EXPECT_EQ(s.rollbackScan, Horizontal1);
-    EXPECT_FALSE(s.imageCleared);
-    EXPECT_TRUE(s.font.positiveFont);
+    EXPECT_FALSE(overlayOffered(s));
+    EXPECT_TRUE(s.font.positive);
 }
 
 TEST(CreateNewFont, VerticalScanLabelsKeepTheirBlanks) {
     EditorFixture f;
     f.create("6 x 8", Vertical2);
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 6 x 8 вертикальный 2 ");
-    EXPECT_EQ(countVisible(f.state.grid), 48);
+    EXPECT_EQ(countVisible(presentGrid(f.state)), 48);
 }
 
 TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
@@ -72,7 +73,7 @@ TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
     for (const Control& cell : presentMainWindow(f.state).characterTable) ASSERT_FALSE(cell.bold);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[33].background, kWhite);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[0].background, kRed);
-    EXPECT_FALSE(f.state.font.positiveFont);
+    EXPECT_FALSE(f.state.font.positive);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     f.platform.answer(AnswerNo);
     EXPECT_TRUE(confirmMainWindowClose(f.state, f.platform, CloseReason::User));
@@ -92,12 +93,11 @@ TEST(CreateNewFont, CancelledChangesNothing) {
     createNewFont(f.state, f.platform, f.form2);
     EXPECT_EQ(f.form2, nullptr);
     EXPECT_EQ(f.state.font.image, before.font.image);
-    EXPECT_EQ(f.state.font.cellWidth, 16);
-    EXPECT_EQ(f.state.font.scanMode, Horizontal1);
-    EXPECT_TRUE(f.state.font.positiveFont);
+    EXPECT_EQ(f.state.font.format.width, 16);
+    EXPECT_EQ(f.state.font.scan, Horizontal1);
+    EXPECT_TRUE(f.state.font.positive);
     EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
-    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
-    EXPECT_EQ(f.state.grid.boxVisible, before.grid.boxVisible);
+    EXPECT_EQ(presentGrid(f.state), presentGrid(before));
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, presentMainWindow(before).fontLabel.text);
     EXPECT_EQ(f.state.selected, 100);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, kBulletMark);
@@ -127,15 +127,15 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     EXPECT_EQ(presentMainWindow(f.state).characterTable[65].background, kRed);
     EXPECT_FALSE(presentMainWindow(f.state).characterTable[65].bold);
     EXPECT_EQ(presentMainWindow(f.state).characterTable[100].text, "");
-    EXPECT_EQ(f.state.grid.boxColor[boxIndex(3, 3)], kWhite);
-    EXPECT_EQ(f.state.grid.boxColor[boxIndex(15, 3)], kYellow);
-    EXPECT_EQ(countVisible(f.state.grid), 12 * 16);
+    EXPECT_EQ(presentGrid(f.state)[boxIndex(3, 3)].colour, kWhite);
+    EXPECT_EQ(presentGrid(f.state)[boxIndex(15, 3)].colour, kYellow);
+    EXPECT_EQ(countVisible(presentGrid(f.state)), 12 * 16);
     EXPECT_EQ(presentMainWindow(f.state).fontLabel.text, "Шрифт 12 x 16 вертикальный 2 ");
-    EXPECT_EQ(f.state.font.scanMode, Vertical2);
+    EXPECT_EQ(f.state.font.scan, Vertical2);
     EXPECT_EQ(f.state.rollbackGlyph, rollback);
     EXPECT_TRUE(rollbackAsks(f.state));
     EXPECT_TRUE(closeAsks(f.state));
-    EXPECT_TRUE(f.state.imageCleared);
+    EXPECT_TRUE(overlayOffered(f.state));
 }
 
 TEST(ClearFont, AnsweredNoChangesNothing) {
@@ -147,7 +147,7 @@ TEST(ClearFont, AnsweredNoChangesNothing) {
     clearFont(f.state, f.platform);
     EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_TRUE(presentMainWindow(f.state).characterTable[0].bold);
-    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
+    EXPECT_EQ(presentGrid(f.state), presentGrid(before));
 }
 
 TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
@@ -156,13 +156,13 @@ TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
     const EditorState before = f.state;
     f.state.output.negative = true;
     toggleNegativeFont(f.state);
-    EXPECT_FALSE(f.state.font.positiveFont);
+    EXPECT_FALSE(f.state.font.positive);
     EXPECT_FALSE(closeAsks(f.state));
-    EXPECT_EQ(f.state.grid.boxColor, before.grid.boxColor);
+    EXPECT_EQ(presentGrid(f.state), presentGrid(before));
     EXPECT_EQ(f.state.font.image, before.font.image);
     f.state.output.negative = false;
     toggleNegativeFont(f.state);
-    EXPECT_TRUE(f.state.font.positiveFont);
+    EXPECT_TRUE(f.state.font.positive);
 }
 
 TEST(CreateNewFont, RollbackCopyIsTheEmptyCharacterZero) {

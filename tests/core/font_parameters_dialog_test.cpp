@@ -19,7 +19,6 @@ Picture onePixel(std::uint32_t colour) {
 
 TEST(FontParametersDialog, OpensWithOnlyFormatAndCancel) {
     EditorFixture f;
-    f.state.font.chosenScan = Horizontal2;
     FontParametersDialog dialog(f.state, f.platform);
     const FontParametersControls& c = dialog.controls();
     EXPECT_EQ(c.formatLabel.text, "Формат знакоместа (Х х Y): ");
@@ -37,8 +36,7 @@ TEST(FontParametersDialog, OpensWithOnlyFormatAndCancel) {
     EXPECT_EQ(c.cancelButton.text, "Отмена");
     EXPECT_EQ(c.cancelButton.background, kRed);
     EXPECT_EQ(c.scanOptions[2].text, "горизонтально 1");
-    EXPECT_EQ(f.state.font.chosenScan, Vertical1);
-    EXPECT_EQ(f.state.font.scanName, "Вертикальная 1");
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
     EXPECT_TRUE(f.platform.bitmapsAsked.empty());
 }
 
@@ -65,37 +63,33 @@ TEST(FontParametersDialog, FormatChoiceResetsTheScanAndKeepsTheTick) {
     pickFormat(dialog, "16 x 16");
     dialog.chooseScanOption(Horizontal2);
     dialog.toggleNegativeChoice(true);
-    EXPECT_EQ(f.state.font.scanName, "Горизонтальная 2");
+    EXPECT_EQ(dialog.chosenScan(), Horizontal2);
     pickFormat(dialog, "6 x 8");
     EXPECT_TRUE(dialog.controls().scanOptions[0].checked);
     EXPECT_FALSE(dialog.controls().scanOptions[3].checked);
-    EXPECT_EQ(f.state.font.chosenScan, Vertical1);
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
     EXPECT_TRUE(endsWith(f.platform.bitmapsAsked.back(), "v0.bmp"));
     EXPECT_TRUE(dialog.controls().negativeBox.checked);
     dialog.acceptFontParameters();
-    EXPECT_FALSE(f.state.font.positiveFont);
+    EXPECT_FALSE(f.state.font.positive);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
 }
 
 TEST(FontParametersDialog, OkAppliesTheChoiceToTheFont) {
     EditorFixture f;
     f.state.selected = 40;
-    f.state.charOffset = 320;
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "8 x 8");
     dialog.acceptFontParameters();
     EXPECT_TRUE(dialog.closed());
     const Font& font = f.state.font;
-    EXPECT_EQ(font.scanMode, Vertical1);
-    EXPECT_EQ(font.cellWidth, 8);
-    EXPECT_EQ(font.cellHeight, 8);
-    EXPECT_EQ(font.bytesPerChar, 8);
-    EXPECT_EQ(font.formatText, "8 x 8");
-    EXPECT_TRUE(font.positiveFont);
-    EXPECT_TRUE(f.state.paramsKnown);
+    EXPECT_EQ(font.scan, Vertical1);
+    EXPECT_EQ(font.format.width, 8);
+    EXPECT_EQ(font.format.height, 8);
+    EXPECT_EQ(font.format.bytesPerChar, 8);
+    EXPECT_TRUE(font.positive);
     EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_EQ(f.state.selected, 0);
-    EXPECT_EQ(f.state.charOffset, 0);
     const MainWindowControls w = presentMainWindow(f.state);
     for (const Control* c : {&w.commands.erase, &w.commands.clearFont, &w.commands.saveFont}) {
         EXPECT_TRUE(c->visible);
@@ -122,13 +116,13 @@ TEST(FontParametersDialog, OkWithAnErasedFormatAsksForOne) {
     EXPECT_EQ(f.platform.asked[0].title, "");
     EXPECT_FALSE(dialog.closed());
     EXPECT_EQ(dialog.controls().pointer, Pointer::Normal);
-    EXPECT_EQ(f.state.font.scanMode, NoFont);
-    EXPECT_FALSE(f.state.paramsKnown);
+    EXPECT_EQ(f.state.font.scan, NoFont);
+    EXPECT_FALSE(dialog.accepted());
 
     pickFormat(dialog, "12 x 16");
     dialog.acceptFontParameters();
     EXPECT_TRUE(dialog.closed());
-    EXPECT_EQ(f.state.font.bytesPerChar, 24);
+    EXPECT_EQ(f.state.font.format.bytesPerChar, 24);
 }
 
 TEST(FontParametersDialog, TypedTextIsKeptButThePickedFormatApplies) {
@@ -136,11 +130,11 @@ TEST(FontParametersDialog, TypedTextIsKeptButThePickedFormatApplies) {
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "8 x 8");
     dialog.typeFormatText("8 x 8 моё");
-    EXPECT_EQ(f.state.font.chosenScan, Vertical1);
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
     dialog.acceptFontParameters();
-    EXPECT_EQ(f.state.font.formatText, "8 x 8 моё");
-    EXPECT_EQ(f.state.font.cellWidth, 8);
-    EXPECT_EQ(f.state.font.bytesPerChar, 8);
+    EXPECT_EQ(dialog.controls().formatBox.text, "8 x 8 моё");
+    EXPECT_EQ(f.state.font.format.width, 8);
+    EXPECT_EQ(f.state.font.format.bytesPerChar, 8);
 }
 
 TEST(FontParametersDialog, CancelLeavesEveryParameter) {
@@ -155,15 +149,13 @@ TEST(FontParametersDialog, CancelLeavesEveryParameter) {
     EXPECT_TRUE(dialog.closed());
     EXPECT_FALSE(dialog.accepted());
     const Font& font = f.state.font;
-    EXPECT_EQ(font.cellWidth, before.cellWidth);
-    EXPECT_EQ(font.cellHeight, before.cellHeight);
-    EXPECT_EQ(font.bytesPerChar, before.bytesPerChar);
-    EXPECT_EQ(font.formatText, before.formatText);
-    EXPECT_EQ(font.positiveFont, before.positiveFont);
-    EXPECT_EQ(font.scanMode, Horizontal2);
+    EXPECT_EQ(font.format.width, before.format.width);
+    EXPECT_EQ(font.format.height, before.format.height);
+    EXPECT_EQ(font.format.bytesPerChar, before.format.bytesPerChar);
+    EXPECT_EQ(font.positive, before.positive);
+    EXPECT_EQ(font.scan, Horizontal2);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
-    EXPECT_EQ(font.chosenScan, Vertical2);  // the last option selected
-    EXPECT_EQ(font.scanName, "Вертикальная 2");
+    EXPECT_EQ(dialog.chosenScan(), Vertical2);  // the last option selected
 }
 
 TEST(FontParametersDialog, SelectingTheSelectedOptionRunsItsHandler) {
@@ -171,12 +163,11 @@ TEST(FontParametersDialog, SelectingTheSelectedOptionRunsItsHandler) {
     FontParametersDialog dialog(f.state, f.platform);
     pickFormat(dialog, "16 x 16");
     const std::size_t asked = f.platform.bitmapsAsked.size();
-    f.state.font.chosenScan = Horizontal1;
-    f.state.font.scanName.clear();
     dialog.chooseScanOption(Vertical1);
     EXPECT_GT(f.platform.bitmapsAsked.size(), asked);
-    EXPECT_EQ(f.state.font.chosenScan, Vertical1);
-    EXPECT_EQ(f.state.font.scanName, "Вертикальная 1");
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
+    dialog.acceptFontParameters();
+    EXPECT_EQ(f.state.font.scan, Vertical1);
 }
 
 TEST(FontParametersDialog, IllustrationFromCurrentFolderThenProgramFolder) {
@@ -221,8 +212,8 @@ TEST(FontParametersDialog, SetHiddenFromOutsideAndShownAsLeft) {
     });
     EXPECT_TRUE(showFontParameters(f.form2, f.state, f.platform));
     EXPECT_EQ(f.form2, nullptr);
-    EXPECT_FALSE(f.state.font.positiveFont);
-    EXPECT_EQ(f.state.font.scanMode, Vertical1);
+    EXPECT_FALSE(f.state.font.positive);
+    EXPECT_EQ(f.state.font.scan, Vertical1);
 }
 
 TEST(FontParametersDialog, EveryOtherCloseIsRefused) {

@@ -204,7 +204,7 @@ class ShiftCommand : public ::testing::Test {
 TEST_F(ShiftCommand, InkOnTheEdgeChangesNothingAtAll) {
     state.font.image[8 * 40] = 0x01;  // row 0, column 0 of character 40
     selectCharacterAsTableDoes(state, 40);
-    const EditGrid grid = state.grid;
+    const GridPicture grid = presentGrid(state);
     shiftGlyphUp(state);
     shiftGlyphLeft(state);
     EXPECT_EQ(state.font.image[8 * 40], 0x01);
@@ -212,7 +212,7 @@ TEST_F(ShiftCommand, InkOnTheEdgeChangesNothingAtAll) {
     EXPECT_FALSE(rollbackAsks(state));
     EXPECT_FALSE(cell(40).bold);
     EXPECT_EQ(cell(40).fontSize, 10);
-    EXPECT_EQ(state.grid.boxColor, grid.boxColor);
+    EXPECT_EQ(presentGrid(state), grid);
     EXPECT_TRUE(platform.asked.empty());
 }
 
@@ -225,8 +225,8 @@ TEST_F(ShiftCommand, MovesMarksAndRedrawsTheGrid) {
     EXPECT_EQ(state.font.image[8 * 40], 0x00);
     EXPECT_TRUE(state.grid.pixelState[boxIndex(1, 1)]);
     EXPECT_FALSE(state.grid.pixelState[boxIndex(0, 0)]);
-    EXPECT_EQ(state.grid.boxColor[boxIndex(1, 1)], kBlue);
-    EXPECT_EQ(state.grid.boxColor[boxIndex(0, 0)], kWhite);
+    EXPECT_EQ(presentGrid(state)[boxIndex(1, 1)].colour, kBlue);
+    EXPECT_EQ(presentGrid(state)[boxIndex(0, 0)].colour, kWhite);
     EXPECT_TRUE(cell(40).bold);
     EXPECT_EQ(cell(40).fontSize, 12);
     EXPECT_EQ(cell(40).background, kRed);
@@ -253,7 +253,6 @@ TEST_F(ShiftCommand, LeavesTheRollbackCopyAndTheSelection) {
     shiftGlyphLeft(state);
     EXPECT_EQ(state.rollbackGlyph, copy);
     EXPECT_EQ(state.selected, 65);
-    EXPECT_EQ(state.charOffset, 8 * 65);
     EXPECT_EQ(state.font.image[8 * 65 + 2], 0x0C);
 }
 

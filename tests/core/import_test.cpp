@@ -95,21 +95,23 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(f.lastAsked().icon, Icon::None);
     EXPECT_EQ(f.files.importState, ImportReplace);
-    EXPECT_EQ(f.editor.font.scanMode, Vertical1);
-    EXPECT_EQ(f.editor.font.bytesPerChar, 8);
+    EXPECT_EQ(f.editor.font.scan, Vertical1);
+    EXPECT_EQ(f.editor.font.format.bytesPerChar, 8);
     EXPECT_FALSE(presentMainWindow(f.editor).characterTable[0].locked);
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[0].background, kRed);
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[1].background, kWhite);
     EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 вертикальный 1  ");
     EXPECT_TRUE(presentMainWindow(f.editor).commands.saveFont.visible);
     EXPECT_TRUE(presentMainWindow(f.editor).commands.rollback.visible);
-    EXPECT_FALSE(f.editor.unsavedChanges);
+    EXPECT_FALSE(closeAsks(f.editor));
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     const FontImage expected = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     EXPECT_TRUE(
         std::equal(expected.begin(), expected.begin() + 224 * 8, f.editor.font.image.begin()));
-    EXPECT_EQ(std::count(f.editor.grid.boxVisible.begin(), f.editor.grid.boxVisible.end(), true),
-              64);
+    const GridPicture grid = presentGrid(f.editor);
+    EXPECT_EQ(
+        std::count_if(grid.begin(), grid.end(), [](const GridBox& box) { return box.visible; }),
+        64);
 }
 
 TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
@@ -117,7 +119,7 @@ TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
     f.platform.answer(AnswerYes);
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     EXPECT_NE(f.lastAsked().text.find("- вид:             негатив"), std::string::npos);
-    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_FALSE(f.editor.font.positive);
     EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 24"), Horizontal1);
@@ -187,7 +189,7 @@ TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
     EXPECT_NE(f.lastAsked().text.find(kReplaceQuestion), std::string::npos);
     EXPECT_EQ(f.files.importState, ImportCancel);
     EXPECT_EQ(f.editor.font.image, before);
-    EXPECT_TRUE(f.editor.font.positiveFont);
+    EXPECT_TRUE(f.editor.font.positive);
 }
 
 TEST(ImportFont, SyntaxErrorShowsOnlyTheParsersMessage) {
@@ -213,11 +215,10 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     EXPECT_EQ(f.lastAsked().title, "");
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     EXPECT_EQ(f.editor.font.image, before);
-    EXPECT_EQ(f.editor.font.cellHeight, 24);
-    EXPECT_EQ(f.editor.font.bytesPerChar, 48);
-    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.font.format.height, 24);
+    EXPECT_EQ(f.editor.font.format.bytesPerChar, 48);
+    EXPECT_EQ(f.editor.font.scan, Horizontal1);
     EXPECT_EQ(f.editor.selected, 40);
-    EXPECT_EQ(f.editor.charOffset, 40 * 48);
     EXPECT_FALSE(f.platform.files().isOpen(1));
 }
 
@@ -272,7 +273,7 @@ TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
     EXPECT_EQ(f.lastAsked().title, "Информация");
     EXPECT_EQ(f.lastAsked().icon, Icon::Information);
     EXPECT_EQ(f.platform.parametersShown, 1);
-    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.font.scan, Horizontal1);
     EXPECT_EQ(f.editor.font.image[5], 0x18);
     EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
     EXPECT_FALSE(presentMainWindow(f.editor).characterTable[7].locked);
@@ -288,7 +289,7 @@ TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet);
     EXPECT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.files.importState, ImportReplace);
-    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_FALSE(f.editor.font.positive);
     EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
     EXPECT_TRUE(f.form2->controls().negativeBox.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
@@ -303,7 +304,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     selectCharacter(f.editor, 40);
     togglePixel(f.editor, boxIndex(3, 5));
     const FontImage image = f.editor.font.image;
-    const EditGrid grid = f.editor.grid;
+    const GridPicture grid = presentGrid(f.editor);
 
     f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
         pickFormat(dialog, "6 x 8");
@@ -312,16 +313,15 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     f.importFile(unrecognisableFile(f.scratch));
     EXPECT_EQ(f.files.importState, ImportCancel);
     EXPECT_EQ(f.editor.font.image, image);
-    EXPECT_EQ(f.editor.font.cellWidth, 16);
-    EXPECT_EQ(f.editor.font.cellHeight, 16);
-    EXPECT_EQ(f.editor.font.bytesPerChar, 32);
-    EXPECT_EQ(f.editor.font.scanMode, Horizontal2);
-    EXPECT_FALSE(f.editor.font.positiveFont);
+    EXPECT_EQ(f.editor.font.format.width, 16);
+    EXPECT_EQ(f.editor.font.format.height, 16);
+    EXPECT_EQ(f.editor.font.format.bytesPerChar, 32);
+    EXPECT_EQ(f.editor.font.scan, Horizontal2);
+    EXPECT_FALSE(f.editor.font.positive);
     EXPECT_EQ(f.editor.selected, 40);
     EXPECT_EQ(presentMainWindow(f.editor).characterTable[40].background, kRed);
-    EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
-    EXPECT_EQ(f.editor.grid.boxVisible, grid.boxVisible);
-    EXPECT_TRUE(f.editor.unsavedChanges);
+    EXPECT_EQ(presentGrid(f.editor), grid);
+    EXPECT_TRUE(closeAsks(f.editor));
     // The rollback copy is the one taken at the selection.
     f.platform.answer(AnswerYes);
     rollBackGlyph(f.editor, f.platform);
@@ -365,7 +365,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     selectCharacter(f.editor, 33);
     const FontImage image = f.editor.font.image;
-    const EditGrid grid = f.editor.grid;
+    const GridPicture grid = presentGrid(f.editor);
     const std::size_t askedBefore = f.platform.asked.size();
 
     const std::string path = GetParam().prepare(f);
@@ -383,12 +383,12 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     for (int file = 1; file <= 4; ++file) EXPECT_FALSE(f.platform.files().isOpen(file));
     EXPECT_EQ(f.files.importState, ImportCancel);
     EXPECT_EQ(f.editor.font.image, image);
-    EXPECT_EQ(f.editor.font.cellWidth, 16);
-    EXPECT_EQ(f.editor.font.cellHeight, 24);
-    EXPECT_FALSE(f.editor.font.positiveFont);
-    EXPECT_EQ(f.editor.font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor.font.format.width, 16);
+    EXPECT_EQ(f.editor.font.format.height, 24);
+    EXPECT_FALSE(f.editor.font.positive);
+    EXPECT_EQ(f.editor.font.scan, Horizontal1);
     EXPECT_EQ(f.editor.selected, 33);
-    EXPECT_EQ(f.editor.grid.boxColor, grid.boxColor);
+    EXPECT_EQ(presentGrid(f.editor), grid);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include "editor/cell_look.h"
 #include "editor/main_window_presenter.h"
+#include "support/editor_fixture.h"
 #include "support/scripted_platform.h"
 
 namespace tsl {
@@ -63,18 +64,18 @@ TEST(StartUp, OnlyCreateAndImportShown) {
     EXPECT_EQ(w.lineFormat.text, "Data code");
     EXPECT_EQ(w.numberNotation.text, "&hNN");
     EXPECT_EQ(w.tableTitle.text, "   Выбор символа");
-    EXPECT_EQ(state.font.scanMode, NoFont);
-    EXPECT_EQ(std::count(state.grid.boxVisible.begin(), state.grid.boxVisible.end(), true), 0);
-    EXPECT_TRUE(state.imageCleared);
-    EXPECT_FALSE(state.unsavedChanges);
-    EXPECT_FALSE(state.copySource);
+    EXPECT_EQ(state.font.scan, NoFont);
+    for (const GridBox& box : presentGrid(state)) EXPECT_FALSE(box.visible);
+    EXPECT_TRUE(overlayOffered(state));
+    EXPECT_FALSE(closeAsks(state));
+    for (const Control& cell : w.characterTable) EXPECT_NE(cell.background, kBlue);
 }
 
 TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
     ScriptedPlatform platform;
     EditorState state = startedEditor(Build::Tsl252, platform);
-    state.font.scanMode = Horizontal1;
-    state.font.cellWidth = 16;
+    state.font.scan = Horizontal1;
+    state.font.format.width = 16;
     state.font.image.fill(0x5A);
     state.grid.pixelState.fill(true);
     state.marks[100].bullet = true;
@@ -89,9 +90,9 @@ TEST(ClearFontImage, EmptiesImageAndBlankCellsOnly) {
     EXPECT_EQ(shown.characterTable[33].text, "A");
     EXPECT_TRUE(shown.characterTable[33].bold);
     EXPECT_FALSE(shown.characterTable[33].locked);
-    EXPECT_EQ(state.font.scanMode, Horizontal1);
-    EXPECT_EQ(state.font.cellWidth, 16);
-    EXPECT_TRUE(state.imageCleared);
+    EXPECT_EQ(state.font.scan, Horizontal1);
+    EXPECT_EQ(state.font.format.width, 16);
+    EXPECT_TRUE(overlayOffered(state));
     EXPECT_EQ(std::count(state.grid.pixelState.begin(), state.grid.pixelState.end(), true), 0);
 }
 
@@ -118,7 +119,7 @@ TEST(CloseQuestion, AskedOnlyWithUnsavedChanges) {
     EXPECT_EQ(platform.asked[0].title, "Внимание!");
     EXPECT_EQ(platform.asked[0].buttons, Buttons::YesNo);
     EXPECT_EQ(platform.asked[0].icon, Icon::Exclamation);
-    EXPECT_TRUE(state.unsavedChanges);
+    EXPECT_TRUE(closeAsks(state));
 
     platform.answer(AnswerYes);
     EXPECT_FALSE(confirmMainWindowClose(state, platform, CloseReason::User));

@@ -36,7 +36,7 @@ TEST(TogglePixel, SetsTheBitOfTheActiveScan) {
                                         << " column " << c.column);
         EditorFixture f;
         f.create(c.format, c.scan);
-        const int bytes = f.state.font.bytesPerChar;
+        const int bytes = f.state.font.format.bytesPerChar;
         // Neighbouring bits are set; only the pixel's own may change.
         for (int n = 0; n < bytes; ++n) f.state.font.image[kSelected * bytes + n] = 0x5A;
         std::uint8_t& byte = f.state.font.image[kSelected * bytes + c.byte];
@@ -62,13 +62,13 @@ TEST(TogglePixel, MarginBoxTurnsRedAndBack) {
     f.create("8 x 8", Vertical1);
     const int margin = boxIndex(0, 7);
     togglePixel(f.state, margin);
-    EXPECT_EQ(f.state.grid.boxColor[margin], kRed);
+    EXPECT_EQ(presentGrid(f.state)[margin].colour, kRed);
     EXPECT_EQ(f.state.font.image[7], 0x01);
     togglePixel(f.state, margin);
-    EXPECT_EQ(f.state.grid.boxColor[margin], kYellow);
+    EXPECT_EQ(presentGrid(f.state)[margin].colour, kYellow);
     EXPECT_EQ(f.state.font.image[7], 0x00);
     togglePixel(f.state, boxIndex(0, 0));
-    EXPECT_EQ(f.state.grid.boxColor[boxIndex(0, 0)], kBlue);
+    EXPECT_EQ(presentGrid(f.state)[boxIndex(0, 0)].colour, kBlue);
 }
 
 TEST(TogglePixel, HiddenBoxDoesNothing) {

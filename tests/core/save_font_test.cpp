@@ -14,9 +14,11 @@
 
 #include "commands/output_range.h"
 #include "editor/cell_look.h"
+#include "editor/character_table.h"
 #include "editor/main_window.h"
 #include "editor/main_window_presenter.h"
 #include "support/child_process.h"
+#include "support/editor_fixture.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -33,12 +35,9 @@ struct SaveBench {
 
     explicit SaveBench(const char* format = "8 x 8", int scan = Vertical1) {
         initMainWindow(editor, platform);
-        const CellFormat cell = *cellFormatByText(format);
-        editor.font.cellWidth = cell.width;
-        editor.font.cellHeight = cell.height;
-        editor.font.bytesPerChar = cell.bytesPerChar;
-        editor.font.scanMode = scan;
-        editor.font.positiveFont = true;
+        editor.font.format = *cellFormatByText(format);
+        editor.font.scan = static_cast<ScanMode>(scan);
+        editor.font.positive = true;
         editor.stage = WindowStage::FontOpen;
         platform.programDir = folder.path().string();
     }
@@ -91,7 +90,7 @@ TEST(SaveFont, RefusesAnInvalidRangeBeforeTheDialog) {
         EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
         EXPECT_EQ(presentMainWindow(bench.editor).firstCodeField.text, first);
         EXPECT_EQ(presentMainWindow(bench.editor).lastCodeField.text, last);
-        EXPECT_TRUE(bench.editor.unsavedChanges);
+        EXPECT_TRUE(closeAsks(bench.editor));
     }
 }
 
@@ -171,7 +170,7 @@ TEST(SaveFont, CancelChangesNothing) {
     EXPECT_EQ(bench.platform.saveRequests.size(), 1u);
     EXPECT_TRUE(bench.platform.asked.empty());
     EXPECT_EQ(bench.folder.entries(), 0);
-    EXPECT_TRUE(bench.editor.unsavedChanges);
+    EXPECT_TRUE(closeAsks(bench.editor));
     EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
     EXPECT_TRUE(presentMainWindow(bench.editor).firstCodeField.visible);
     EXPECT_EQ(presentMainWindow(bench.editor).firstCodeField.text, "40");
@@ -187,11 +186,12 @@ TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
     e.selectedChanged = true;
     e.copySource = 5;
     e.copySourceHighlighted = true;
+    e.font.image[5 * 8 + 2] = 0x3C;
     e.marks[12].changed = true;
     setBulletMark(e, 100);
     bench.range("32", "255");
     bench.save();
-    EXPECT_FALSE(e.unsavedChanges);
+    EXPECT_FALSE(closeAsks(e));
     const MainWindowControls w = presentMainWindow(e);
     for (int cell = 0; cell < kCharacterCount; ++cell) {
         EXPECT_FALSE(w.characterTable[cell].bold) << cell;
@@ -207,9 +207,11 @@ TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
     EXPECT_EQ(w.firstCodeField.text, "32");
     EXPECT_EQ(w.lastCodeField.text, "255");
     // A pending copy stays pending, and the selected character can still be rolled back.
-    EXPECT_TRUE(e.copySource);
-    EXPECT_EQ(e.copySource, 5);
-    EXPECT_TRUE(e.selectedChanged);
+    EXPECT_TRUE(rollbackAsks(e));
+    EditorState copied = e;
+    selectCharacter(copied, 40);
+    EXPECT_EQ(copied.font.image[40 * 8 + 2], 0x3C);
+    EXPECT_TRUE(presentCell(copied, 40).bold);
 }
 
 TEST(SaveFont, WholeFontAndFullRangeWriteTheSameFile) {
@@ -335,7 +337,7 @@ TEST(SaveFont, AWriteFailingMidwayLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(bench.platform.asked[0].buttons, Buttons::Ok);
     EXPECT_EQ(bench.platform.asked[0].icon, Icon::None);
     EXPECT_EQ(bench.platform.asked[0].title, "");
-    EXPECT_TRUE(bench.editor.unsavedChanges);
+    EXPECT_TRUE(closeAsks(bench.editor));
     EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
     EXPECT_EQ(files.freeFile(), 1);
 }
@@ -382,7 +384,7 @@ TEST(SaveFont, WithoutATemporaryFileTheSaveIsRefused) {
     ASSERT_EQ(bench.platform.asked.size(), 1u);
     EXPECT_EQ(bench.platform.asked[0].text,
               "Не удалось создать файл «" + path + "»: на диске нет места.");
-    EXPECT_TRUE(bench.editor.unsavedChanges);
+    EXPECT_TRUE(closeAsks(bench.editor));
     EXPECT_EQ(bench.folder.entries(), 1);
 }
 
@@ -457,7 +459,7 @@ TEST(SaveFont, OnlyARegularFileIsReplaced) {
                   "Не удалось создать файл «" + target + "»: " + c.why + ".");
         EXPECT_EQ(std::filesystem::status(target).type(), c.stays);
         EXPECT_EQ(bench.folder.entries(), entries);
-        EXPECT_TRUE(bench.editor.unsavedChanges);
+        EXPECT_TRUE(closeAsks(bench.editor));
         EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
     }
 }

@@ -26,16 +26,15 @@ std::vector<int> scansOf(const CellFormat& format) {
 // Every character gets a random picture, so that a byte moved to the wrong place shows.
 void fillRandomFont(EditorState& state, const CellFormat& format, std::mt19937& random) {
     for (int character = 0; character < kCharacterCount; ++character) {
-        const auto bytes =
-            bytesOf(randomPicture(random, format, false), format, state.font.scanMode);
+        const auto bytes = bytesOf(randomPicture(random, format, false), format, state.font.scan);
         std::copy(bytes.begin(), bytes.end(),
                   state.font.image.begin() + character * format.bytesPerChar);
     }
 }
 
 std::span<const std::uint8_t> character(const EditorState& state, int s) {
-    return {state.font.image.data() + s * state.font.bytesPerChar,
-            static_cast<std::size_t>(state.font.bytesPerChar)};
+    return {state.font.image.data() + s * state.font.format.bytesPerChar,
+            static_cast<std::size_t>(state.font.format.bytesPerChar)};
 }
 
 class ConvertEveryFormat : public ::testing::TestWithParam<FormatAndScan> {};
@@ -54,7 +53,7 @@ TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) 
 
         chooseInDialog(platform, target);
         convertScanMode(state, platform);
-        ASSERT_EQ(state.font.scanMode, target);
+        ASSERT_EQ(state.font.scan, target);
         for (int s = 0; s < kCharacterCount; ++s) {
             const std::span<const std::uint8_t> before(
                 original.data() + s * c.format.bytesPerChar,
@@ -130,18 +129,16 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
     state.selectedChanged = true;
     const auto rollback = state.rollbackGlyph;
     const auto pixels = state.grid.pixelState;
-    const auto colours = state.grid.boxColor;
+    const GridPicture grid = presentGrid(state);
     chooseInDialog(platform, Horizontal2);
     convertScanMode(state, platform);
 
     EXPECT_EQ(state.selected, 200);
-    EXPECT_EQ(state.charOffset, 200 * 32);
     EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
     EXPECT_EQ(presentMainWindow(state).characterTable[0].background, kWhite);
     EXPECT_EQ(state.grid.pixelState, pixels);
-    EXPECT_EQ(state.grid.boxColor, colours);
+    EXPECT_EQ(presentGrid(state), grid);
     EXPECT_EQ(presentMainWindow(state).fontLabel.text, "Шрифт 16 x 16 горизонтальный 2");
-    EXPECT_EQ(state.font.scanName, "Горизонтальная 2");
     ASSERT_EQ(platform.asked.size(), 1u);
     EXPECT_EQ(platform.asked[0].text,
               "Для текущего шрифта установлен \rвид  развертки: Горизонтальная 2");
@@ -159,15 +156,15 @@ TEST_F(ConvertCommand, KeepsTheSelectionAndShowsTheNewScan) {
 
 TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
     const FontImage image = state.font.image;
-    const auto colours = state.grid.boxColor;
+    const GridPicture grid = presentGrid(state);
     const std::string label = presentMainWindow(state).fontLabel.text;
     platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });
     convertScanMode(state, platform);
     EXPECT_EQ(platform.scanShown, 1);
     EXPECT_TRUE(platform.asked.empty());
-    EXPECT_EQ(state.font.scanMode, Vertical1);
+    EXPECT_EQ(state.font.scan, Vertical1);
     EXPECT_EQ(state.font.image, image);
-    EXPECT_EQ(state.grid.boxColor, colours);
+    EXPECT_EQ(presentGrid(state), grid);
     EXPECT_EQ(presentMainWindow(state).fontLabel.text, label);
     EXPECT_EQ(presentMainWindow(state).characterTable[200].background, kRed);
 }
@@ -182,8 +179,7 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
                          Case{"8 x 8", Horizontal2, true}, Case{"24 x 24", Vertical1, true},
                          Case{"16 x 24", Horizontal1, true}}) {
         ScriptedPlatform platform;
-        const CellFormat format = *cellFormatByText(c.format);
-        Font font{format.width, format.height, format.bytesPerChar, c.scan, 0, true, c.format, ""};
+        const Font font{*cellFormatByText(c.format), static_cast<ScanMode>(c.scan), true};
         const ScanDialog dialog(font, platform);
         EXPECT_TRUE(dialog.scanOptions[Vertical1].visible);
         EXPECT_TRUE(dialog.scanOptions[Vertical2].visible);
@@ -193,8 +189,7 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
             EXPECT_EQ(dialog.scanOptions[n].checked, n == c.scan);
             EXPECT_EQ(dialog.scanOptions[n].text, scanOptionCaption(n));
         }
-        EXPECT_EQ(font.chosenScan, c.scan);
-        EXPECT_EQ(font.scanName, scanDisplayName(c.scan));
+        EXPECT_EQ(dialog.chosenScan(), c.scan);
         EXPECT_EQ(dialog.okButton.text, "ОК");
         EXPECT_EQ(dialog.okButton.background, kLightOrange);
         EXPECT_FALSE(dialog.accepted());
@@ -209,7 +204,7 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
             return {};
         return Picture{1, 1, {path.find("v2") != std::string::npos ? 0x222222u : 0x333333u}};
     };
-    Font font{16, 16, 32, Horizontal2, 0, true, "16 x 16", ""};
+    const Font font{*cellFormatByText("16 x 16"), Horizontal2, true};
     ScanDialog dialog(font, platform);
     ASSERT_TRUE(dialog.picture);
     EXPECT_EQ(dialog.picture->pixels[0], 0x333333u);
@@ -219,8 +214,7 @@ TEST(ScanDialog, ShowsTheIllustrationOfTheChosenScanAndKeepsThePictureWhenOneIsM
     EXPECT_EQ(dialog.picture->pixels[0], 0x222222u);
     dialog.chooseOption(Vertical2);
     EXPECT_EQ(dialog.picture->pixels[0], 0x222222u);
-    EXPECT_EQ(font.chosenScan, Vertical2);
-    EXPECT_EQ(font.scanName, "Вертикальная 2");
+    EXPECT_EQ(dialog.chosenScan(), Vertical2);
 
     // Choosing the selected option again loads its illustration again.
     const auto asked = platform.bitmapsAsked.size();

@@ -35,8 +35,7 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
     EditorState editor;
     FontFileState state;
     initMainWindow(editor, platform);
-    editor.font = {format.width, format.height, format.bytesPerChar,      scan,
-                   scan,         true,          std::string(format.text), ""};
+    editor.font = {format, static_cast<ScanMode>(scan), true};
     const int bytes = kCharacterCount * format.bytesPerChar;
     // Every byte value, and a neighbour differing in every bit.
     for (int i = 0; i < bytes; ++i) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/import_questions.h"
 #include "editor/cell_look.h"
 #include "editor/edit_grid.h"
 #include "editor/editor_state.h"
@@ -25,21 +26,12 @@ namespace tsl {
 // the commands and the font label shown, character 0 selected.
 inline void makeFont(EditorState& state, Platform& platform, std::string_view format, int scan) {
     initMainWindow(state, platform);
-    const CellFormat cell = *cellFormatByText(format);
     Font& font = state.font;
-    font.cellWidth = cell.width;
-    font.cellHeight = cell.height;
-    font.bytesPerChar = cell.bytesPerChar;
-    font.formatText = std::string(format);
-    font.scanMode = scan;
-    font.chosenScan = scan;
-    font.scanName = scanDisplayName(scan);
-    font.positiveFont = true;
-    showCellBoxes(state.grid, cell.width, cell.height);
-    paintEmptyGrid(state.grid, cell.width, cell.height);
+    font.format = *cellFormatByText(format);
+    font.scan = static_cast<ScanMode>(scan);
+    font.positive = true;
     state.stage = WindowStage::FontOpen;
     state.selected = 0;
-    state.charOffset = 0;
     state.rollbackGlyph.fill(0);
     state.rollbackScan = scan;
     state.selectedChanged = false;
@@ -50,10 +42,9 @@ inline void makeFont(EditorState& state, Platform& platform, std::string_view fo
 // drawn, its rollback copy taken in the active scan, no rollback pending.
 inline void selectCharacterAsTableDoes(EditorState& state, int character) {
     state.selected = character;
-    state.charOffset = character * state.font.bytesPerChar;
     const auto glyph = selectedBytes(state);
     std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
-    state.rollbackScan = state.font.scanMode;
+    state.rollbackScan = state.font.scan;
     drawSelectedGlyph(state);
     state.selectedChanged = false;
 }
@@ -66,6 +57,18 @@ inline bool rollbackAsks(const EditorState& state) {
     platform.answer(AnswerNo);
     rollBackGlyph(copy, platform);
     return !platform.asked.empty();
+}
+
+// Whether an import of a Cyrillic-only file of another cell format than the
+// font's would offer to lay it over the image, as it does over a cleared one.
+inline bool overlayOffered(const EditorState& state) {
+    Recognition other;
+    other.format = *cellFormatByText(state.font.format.width == 24 ? "8 x 8" : "24 x 24");
+    other.verdict = IncompleteCyrillic;
+    ScriptedPlatform platform;
+    platform.answer(AnswerCancel);
+    confirmImport(state, other, platform);
+    return !platform.asked.empty() && platform.asked.back().text.ends_with(kOverlayQuestion);
 }
 
 // Whether closing the window warns of unsaved data.

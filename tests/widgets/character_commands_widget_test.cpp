@@ -149,20 +149,18 @@ TEST(ScanDialogWindow, ConvertsTheFontAndRefusesEveryOtherClose) {
         EXPECT_NE(image->pixmap().toImage(), vertical);  // the chosen scan is illustrated
         EXPECT_TRUE(option(view, 2)->isChecked());
         EXPECT_FALSE(option(view, 0)->isChecked());
-        EXPECT_EQ(f.editor().font.chosenScan, Horizontal1);
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_FALSE(view->isVisible());
     });
     f.click("convertScan");
 
     EXPECT_EQ(f.platform.scanShown, 1);
-    EXPECT_EQ(f.editor().font.scanMode, Horizontal1);
+    EXPECT_EQ(f.editor().font.scan, Horizontal1);
     EXPECT_EQ(f.find<QLabel>("fontLabel")->text(),
               QStringLiteral("Шрифт 16 x 16 горизонтальный 1"));
     EXPECT_EQ(f.editor().grid.pixelState, pixels);
     for (int box : {boxIndex(0, 0), boxIndex(8, 3), boxIndex(15, 15)}) {
-        EXPECT_EQ(shownColour(f.window.grid(), box),
-                  qColour(gridBoxColor(pixels[box], f.editor().grid.pixelBaseColor[box])))
+        EXPECT_EQ(shownColour(f.window.grid(), box), qColour(presentGrid(f.editor())[box].colour))
             << box;
     }
     ASSERT_EQ(f.platform.asked.size(), 1u);
@@ -174,7 +172,7 @@ TEST(ScanDialogWindow, ShowsALoadedIllustration) {
     platform.bitmaps = [](const std::string&) -> std::optional<Picture> {
         return Picture{2, 1, {0x102030u, 0x405060u}};
     };
-    Font font{8, 8, 8, Horizontal2, 0, true, "8 x 8", ""};
+    const Font font{*cellFormatByText("8 x 8"), Horizontal2, true};
     ScanDialog dialog(font, platform);
     ScanDialogView view(dialog);
     const QImage shown =
@@ -199,7 +197,7 @@ TEST(ScanDialogWindow, NarrowCellsOfferOnlyTheVerticalScans) {
         QTest::keyClick(view->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::Key_Space);
     });
     f.click("convertScan");
-    EXPECT_EQ(f.editor().font.scanMode, Vertical2);
+    EXPECT_EQ(f.editor().font.scan, Vertical2);
     EXPECT_EQ(f.find<QLabel>("fontLabel")->text(), QString::fromStdString(label));
     EXPECT_TRUE(f.platform.asked.empty());
 }

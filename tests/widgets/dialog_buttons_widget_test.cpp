@@ -68,7 +68,7 @@ TEST(DialogButtons, FontParametersButtonsArePaintedSolid) {
 
 TEST(DialogButtons, ScanDialogOkIsPaintedSolid) {
     ScriptedPlatform platform;
-    Font font{8, 8, 8, Vertical1, Vertical1, true, "8 x 8", ""};
+    const Font font{*cellFormatByText("8 x 8"), Vertical1, true};
     ScanDialog dialog(font, platform);
     ScanDialogView view(dialog);
     view.show();

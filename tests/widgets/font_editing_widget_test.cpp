@@ -18,6 +18,7 @@
 #include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 #include "hand.h"
+#include "support/editor_fixture.h"
 #include "window_fixture.h"
 
 namespace tsl {
@@ -65,9 +66,9 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     WindowFixture f;
     createThroughTheDialog(f);
     EditorState& s = f.program.editor;
-    ASSERT_EQ(s.font.scanMode, Horizontal1);
-    EXPECT_EQ(s.font.cellWidth, 16);
-    EXPECT_EQ(s.font.cellHeight, 24);
+    ASSERT_EQ(s.font.scan, Horizontal1);
+    EXPECT_EQ(s.font.format.width, 16);
+    EXPECT_EQ(s.font.format.height, 24);
     EXPECT_EQ(f.find<QLabel>("fontLabel")->text(),
               QStringLiteral("Шрифт 16 x 24 горизонтальный 1"));
     EXPECT_TRUE(f.find<QPushButton>("clearFont")->isVisible());
@@ -79,12 +80,12 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     const int margin = boxIndex(23, 15);
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(inside).center());
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(margin).center());
-    EXPECT_EQ(s.grid.boxColor[inside], kBlue);
-    EXPECT_EQ(s.grid.boxColor[margin], kRed);
+    EXPECT_EQ(presentGrid(s)[inside].colour, kBlue);
+    EXPECT_EQ(presentGrid(s)[margin].colour, kRed);
     EXPECT_EQ(s.font.image[1 * 2 + 1], 0x40);   // row 1, column 9: bit 6 of byte 3
     EXPECT_EQ(s.font.image[23 * 2 + 1], 0x01);  // row 23, column 15: bit 0 of byte 47
     EXPECT_TRUE(presentMainWindow(s).characterTable[0].bold);
-    EXPECT_TRUE(s.unsavedChanges);
+    EXPECT_TRUE(closeAsks(s));
 
     // A double-click on A, a click on B: B becomes a copy of A.
     CharTableWidget* table = f.window.table();
@@ -103,7 +104,7 @@ TEST(CreateWidgets, ThroughTheRealDialogThenEditing) {
     EXPECT_EQ(presentMainWindow(s).characterTable[33].background, kWhite);
     EXPECT_EQ(presentMainWindow(s).characterTable[34].background, kRed);
     EXPECT_TRUE(presentMainWindow(s).characterTable[34].bold);
-    EXPECT_EQ(s.grid.boxColor[0], kBlue);
+    EXPECT_EQ(presentGrid(s)[0].colour, kBlue);
 }
 
 // A 16 x 24 font made through the dialog; moves over its grid with keys held.
@@ -129,7 +130,7 @@ TEST_F(StrokeWidgets, ShiftAcrossAFastJumpInksEveryBoxOnTheWay) {
     move(4, 1, Qt::ShiftModifier);
     move(4, 12, Qt::ShiftModifier);
     for (int column = 1; column <= 12; ++column) {
-        EXPECT_EQ(s.grid.boxColor[boxIndex(4, column)], kBlue) << column;
+        EXPECT_EQ(presentGrid(s)[boxIndex(4, column)].colour, kBlue) << column;
     }
     EXPECT_EQ(s.font.image[4 * 2], 0x7F);
     EXPECT_EQ(s.font.image[4 * 2 + 1], 0xF8);
@@ -268,8 +269,8 @@ TEST_F(DialogWidgets, AMouseClickOnTheListPicksAFormat) {
     EXPECT_TRUE(child<QPushButton>(view, "okButton")->isVisible());
     EXPECT_TRUE(scanOption(view, 3)->isVisible());
     clickAsAHand(child<QPushButton>(view, "okButton"));
-    EXPECT_EQ(f.program.editor.font.cellWidth, 16);
-    EXPECT_EQ(f.program.editor.font.formatText, "16 x 16");
+    EXPECT_EQ(f.program.editor.font.format.width, 16);
+    EXPECT_EQ(f.program.editor.font.format.bytesPerChar, 32);
 }
 
 TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
@@ -307,16 +308,16 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
             EXPECT_TRUE(scanOption(shown, n)->isVisible()) << n;
         }
         EXPECT_TRUE(scanOption(shown, c.scan)->isChecked());
-        EXPECT_EQ(window.program.editor.font.chosenScan, c.scan);
+        EXPECT_EQ(parameters.chosenScan(), c.scan);
         EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.typed));
         clickAsAHand(ok);
         ASSERT_TRUE(parameters.closed());
         const Font& font = window.program.editor.font;
-        EXPECT_EQ(font.cellWidth, 8);
-        EXPECT_EQ(font.cellHeight, 8);
-        EXPECT_EQ(font.bytesPerChar, 8);
-        EXPECT_EQ(font.scanMode, c.scan);
-        EXPECT_EQ(font.formatText, c.typed);
+        EXPECT_EQ(font.format.width, 8);
+        EXPECT_EQ(font.format.height, 8);
+        EXPECT_EQ(font.format.bytesPerChar, 8);
+        EXPECT_EQ(font.scan, c.scan);
+        EXPECT_EQ(parameters.controls().formatBox.text, c.typed);
     }
 }
 
@@ -326,10 +327,9 @@ TEST_F(DialogWidgets, ClickOnTheSelectedOptionRunsItsHandler) {
     auto* option = child<QRadioButton>(view, "scanOption_0");
     ASSERT_TRUE(option->isChecked());
     const std::size_t asked = f.platform.bitmapsAsked.size();
-    f.program.editor.font.scanName.clear();
     QTest::mouseClick(option, Qt::LeftButton);
     EXPECT_GT(f.platform.bitmapsAsked.size(), asked);
-    EXPECT_EQ(f.program.editor.font.scanName, "Вертикальная 1");
+    EXPECT_EQ(dialog.chosenScan(), Vertical1);
 }
 
 TEST_F(DialogWidgets, NegativeBoxTickedThroughTheWidget) {
@@ -339,7 +339,7 @@ TEST_F(DialogWidgets, NegativeBoxTickedThroughTheWidget) {
     EXPECT_TRUE(dialog.controls().negativeBox.checked);
     QTest::mouseClick(child<QPushButton>(view, "okButton"), Qt::LeftButton);
     EXPECT_TRUE(dialog.closed());
-    EXPECT_FALSE(f.program.editor.font.positiveFont);
+    EXPECT_FALSE(f.program.editor.font.positive);
     EXPECT_TRUE(presentMainWindow(f.program.editor).negativeFontBox.checked);
 }
 

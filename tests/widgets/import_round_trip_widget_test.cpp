@@ -79,14 +79,14 @@ TEST(ImportRoundTrip, SavedFontComesBackAsItWas) {
     EXPECT_TRUE(
         std::equal(saved.begin(), saved.begin() + 224 * 8, f.program.editor.font.image.begin()));
     EXPECT_EQ(f.find<QLabel>("fontLabel")->text(), QStringLiteral("Шрифт 8 x 8 вертикальный 1  "));
-    EXPECT_FALSE(f.program.editor.unsavedChanges);
+    EXPECT_FALSE(closeAsks(f.program.editor));
 }
 
 TEST(ImportRoundTrip, NegativeFontComesBackNegative) {
     RoundTripWindow f;
     f.createAndDraw("16 x 24", Horizontal1);
     QTest::mouseClick(f.find<QCheckBox>("negativeFontBox"), Qt::LeftButton);
-    ASSERT_FALSE(f.program.editor.font.positiveFont);
+    ASSERT_FALSE(f.program.editor.font.positive);
     const FontImage saved = f.program.editor.font.image;
     f.saveTo(f.folder.file("negative.fnt"));
     EXPECT_EQ(f.platform.saveRequests[0].fileName, "Font16x24h1n");

@@ -163,7 +163,7 @@ TEST_F(QuickClicks, OnNeighbouringBoxesToggleBoth) {
         hand.twoQuickClicks(first, next);
         EXPECT_TRUE(editor().grid.pixelState[c.first]);
         EXPECT_TRUE(editor().grid.pixelState[c.second]);
-        EXPECT_EQ(editor().grid.boxColor[c.second], kBlue);
+        EXPECT_EQ(presentGrid(editor())[c.second].colour, kBlue);
     }
     EXPECT_EQ(editor().font.image[2], 0x04);
     EXPECT_EQ(editor().font.image[3], 0x04);

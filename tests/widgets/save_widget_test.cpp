@@ -13,7 +13,7 @@ namespace {
 // The window as a created 8 x 8 font shows it.
 void showOutputGroup(WindowFixture& f) {
     EditorState& e = f.program.editor;
-    e.font = {8, 8, 8, Vertical1, Vertical1, true, "8 x 8", ""};
+    e.font = {*cellFormatByText("8 x 8"), Vertical1, true};
     e.stage = WindowStage::FontOpen;
     f.window.render();
 }

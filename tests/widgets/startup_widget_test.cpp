@@ -46,7 +46,7 @@ TEST_P(StartUpWindow, ShowsOnlyTableAndTheTwoCommands) {
     EXPECT_EQ(cells[160].text, "А");
     EXPECT_EQ(cells[223].text, "я");
     EXPECT_EQ(cells[95].text.empty(), GetParam() == Build::Tsl252);
-    for (int box = 0; box < kGridBoxes; ++box) ASSERT_FALSE(f.program.editor.grid.boxVisible[box]);
+    for (const GridBox& box : presentGrid(f.program.editor)) ASSERT_FALSE(box.visible);
 }
 
 TEST_P(StartUpWindow, ClicksOnTheLockedTableChangeNothing) {
