@@ -6,8 +6,8 @@ by the recognition accuracy on the development part of the corpus alone
 model files in MODEL_FOLDER, it gives variant v of the four characters of a
 group the rendering that gains most, then of each single character (not with
 TUNE_SINGLE=0), round after round until nothing gains or ROUNDS are done, and
-writes the table for make_models.py. ROUNDS 0 writes the table of the model
-files as they are.
+writes the table for make_models.py (to TUNE_OUT if set). ROUNDS 0 writes
+the table of the model files as they are. TUNE_PROCESSES (8) draws the pools.
 
 Usage: tune_models.py DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER [ROUNDS]
 Writes tools/make_models/chosen_variants.py."""
@@ -179,10 +179,11 @@ def main():
     models = [r.read_model(os.path.join(sys.argv[2], f"t{m}.mod"), m) for m in range(6)]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
     keys = [(m, ref) for m in range(6) for ref in range(16)]
-    with multiprocessing.Pool(8) as workers:
+    with multiprocessing.Pool(int(os.environ.get("TUNE_PROCESSES", "8"))) as workers:
         pools = dict(zip(keys, workers.map(pool_of, keys)))
     tuner = Tuner(corpus, models, pools)
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "chosen_variants.py")
+    out = os.environ.get("TUNE_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                     "chosen_variants.py")
     print("start", tuner.correct, "of", tuner.n, flush=True)
     for round_ in range(rounds):
         gained = False
