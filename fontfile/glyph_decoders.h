@@ -42,10 +42,10 @@ auto withFixedWidth(int width, Visit&& visit) {
     }
 }
 
-// The move of alignedBottomLeft for `Width` columns of `height` rows; here, as
-// the recogniser moves every test character in every hypothesis.
-// Moving row by row until the bottom row holds ink, then column by column
-// until column 0 does, is one move by the empty margin on each side.
+// The move of alignedBottomLeft for `Width` columns of `height` rows, inlined
+// where the recogniser moves every test character of every hypothesis. Moving
+// row by row until the bottom row holds ink, then column by column until
+// column 0 does, is one move by the empty margin on each side.
 template <int Width>
 GlyphColumns alignedBottomLeft(const GlyphColumns& glyph, int height) {
     std::uint32_t rows = 0;
