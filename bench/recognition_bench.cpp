@@ -37,11 +37,15 @@ std::string fullFontFile() {
     return path.string();
 }
 
+// The build places Model/ beside its programs, this one included.
+std::string programFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().string();
+}
+
 void recognitionOfAFull24x24File(benchmark::State& state) {
     DiskTextFiles files;
     const std::string path = fullFontFile();
-    // The build places Model/ beside its programs, this one included.
-    const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+    const std::string folder = programFolder();
     for (auto _ : state) {
         const ParseResult parsed = parseFontSource(files.readAll(path), path);
         const Outcome<ModelSet> models = loadProgramModels(folder, files);
@@ -57,6 +61,41 @@ void recognitionOfAFull24x24File(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(recognitionOfAFull24x24File)->Unit(benchmark::kMillisecond);
+
+// The parts of the whole: the six model files alone, and the scoring of the
+// parsed file against the loaded models alone.
+void modelFilesReadAndParsed(benchmark::State& state) {
+    DiskTextFiles files;
+    const std::string folder = programFolder();
+    for (auto _ : state) {
+        const Outcome<ModelSet> models = loadProgramModels(folder, files);
+        if (!std::holds_alternative<ModelSet>(models)) {
+            state.SkipWithError("a model file failed");
+            break;
+        }
+        benchmark::DoNotOptimize(models);
+    }
+}
+BENCHMARK(modelFilesReadAndParsed)->Unit(benchmark::kMillisecond);
+
+void scoringOfAFull24x24File(benchmark::State& state) {
+    DiskTextFiles files;
+    const std::string path = fullFontFile();
+    const ParseResult parsed = parseFontSource(files.readAll(path), path);
+    const Outcome<ModelSet> models = loadProgramModels(programFolder(), files);
+    std::filesystem::remove(path);
+    if (!std::holds_alternative<ParsedSource>(parsed) ||
+        !std::holds_alternative<ModelSet>(models)) {
+        state.SkipWithError("the file or a model file failed");
+        return;
+    }
+    for (auto _ : state) {
+        const Recognition recognition =
+            recognizeFont(std::get<ParsedSource>(parsed), std::get<ModelSet>(models));
+        benchmark::DoNotOptimize(recognition);
+    }
+}
+BENCHMARK(scoringOfAFull24x24File)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tsl

@@ -6,11 +6,18 @@ namespace tsl {
 
 namespace {
 
-std::uint32_t reversedByte(std::uint8_t byte) {
-    std::uint32_t reversed = 0;
-    for (int n = 0; n < 8; ++n) reversed |= ((byte >> n) & 1u) << (7 - n);
-    return reversed;
-}
+// Each byte with its bits in the opposite order.
+struct ReversedBytes {
+    std::array<std::uint8_t, 256> value{};
+    constexpr ReversedBytes() {
+        for (int byte = 0; byte < 256; ++byte) {
+            for (int n = 0; n < 8; ++n) {
+                value[byte] |= static_cast<std::uint8_t>(((byte >> n) & 1) << (7 - n));
+            }
+        }
+    }
+};
+constexpr ReversedBytes kReversedBytes;
 
 // Each byte of a vertical scan is 8 rows of one column, band by band.
 void decodeVertical(GlyphColumns& glyph, const std::uint8_t* bytes, const CellFormat& format,
@@ -19,21 +26,41 @@ void decodeVertical(GlyphColumns& glyph, const std::uint8_t* bytes, const CellFo
     for (int band = 0; band < bands; ++band) {
         for (int x = 0; x < format.width; ++x) {
             const std::uint8_t byte = bytes[band * format.width + x];
-            glyph.column[x] |= (topIsBit0 ? byte : reversedByte(byte)) << (8 * band);
+            const std::uint32_t rows = topIsBit0 ? byte : kReversedBytes.value[byte];
+            glyph.column[x] |= rows << (8 * band);
         }
     }
 }
 
-// Each byte of a horizontal scan is 8 columns of one row.
+// An 8 x 8 block of bits, byte r holding row r, turned so that byte n holds
+// what bit n of every row held, row r in bit r.
+std::uint64_t transposed(std::uint64_t x) {
+    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+    x ^= t ^ (t << 7);
+    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+    x ^= t ^ (t << 14);
+    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+    x ^= t ^ (t << 28);
+    return x;
+}
+
+// Each byte of a horizontal scan is 8 columns of one row: eight rows of one
+// such byte column are turned into eight columns of a band at once.
 void decodeHorizontal(GlyphColumns& glyph, const std::uint8_t* bytes, const CellFormat& format,
                       bool leftIsBit7) {
     const int rowBytes = format.width / 8;
-    for (int y = 0; y < format.height; ++y) {
+    for (int top = 0; top < format.height; top += 8) {
+        const int rows = format.height - top < 8 ? format.height - top : 8;
         for (int k = 0; k < rowBytes; ++k) {
-            const std::uint8_t byte = bytes[y * rowBytes + k];
+            std::uint64_t block = 0;
+            for (int r = 0; r < rows; ++r) {
+                block |= static_cast<std::uint64_t>(bytes[(top + r) * rowBytes + k]) << (8 * r);
+            }
+            const std::uint64_t columns = transposed(block);
             for (int n = 0; n < 8; ++n) {
-                const std::uint32_t bit = (byte >> (leftIsBit7 ? 7 - n : n)) & 1u;
-                glyph.column[8 * k + n] |= bit << y;
+                const int bit = leftIsBit7 ? 7 - n : n;
+                glyph.column[8 * k + n] |= static_cast<std::uint32_t>((columns >> (8 * bit)) & 0xFF)
+                                           << top;
             }
         }
     }
@@ -41,23 +68,9 @@ void decodeHorizontal(GlyphColumns& glyph, const std::uint8_t* bytes, const Cell
 
 }  // namespace
 
-// Moving row by row until the bottom row holds ink, then column by column
-// until column 0 does, is one move by the empty margin on each side.
 GlyphColumns alignedBottomLeft(GlyphColumns glyph, const CellFormat& format) {
-    std::uint32_t rows = 0;
-    int leftmost = -1;
-    for (int x = 0; x < format.width; ++x) {
-        rows |= glyph.column[x];
-        if (leftmost < 0 && glyph.column[x] != 0) leftmost = x;
-    }
-    if (rows == 0) return glyph;
-    const int lowestRow = std::bit_width(rows) - 1;
-    const int down = format.height - 1 - lowestRow;
-    for (int x = 0; x < format.width; ++x) {
-        const int from = x + leftmost;
-        glyph.column[x] = from < format.width ? glyph.column[from] << down : 0;
-    }
-    return glyph;
+    return withFixedWidth(
+        format.width, [&](auto width) { return alignedBottomLeft<width>(glyph, format.height); });
 }
 
 GlyphColumns decodeGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan) {
@@ -71,9 +84,8 @@ GlyphColumns decodeGlyph(const std::uint8_t* bytes, const CellFormat& format, in
 }
 
 GlyphColumns invertedGlyph(GlyphColumns glyph, const CellFormat& format) {
-    const std::uint32_t cells = (1u << format.height) - 1;
-    for (int x = 0; x < format.width; ++x) glyph.column[x] ^= cells;
-    return glyph;
+    return withFixedWidth(format.width,
+                          [&](auto width) { return invertedGlyph<width>(glyph, format.height); });
 }
 
 GlyphColumns decodeTestGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "editor/font_image.h"
 
@@ -24,6 +26,46 @@ GlyphColumns invertedGlyph(GlyphColumns glyph, const CellFormat& format);
 // Moved down and left until the ink touches the bottom row and column 0; an
 // empty glyph stays.
 GlyphColumns alignedBottomLeft(GlyphColumns glyph, const CellFormat& format);
+
+// Calls `visit` with the cell width as a constant, std::integral_constant<int,
+// N>, for the widths of the cell formats that have model files, so that their
+// loops over columns are compiled for it; any other width is visited as 24,
+// all the columns, the ones beyond its cells being empty.
+template <class Visit>
+auto withFixedWidth(int width, Visit&& visit) {
+    switch (width) {
+        case 6: return visit(std::integral_constant<int, 6>{});
+        case 8: return visit(std::integral_constant<int, 8>{});
+        case 12: return visit(std::integral_constant<int, 12>{});
+        case 16: return visit(std::integral_constant<int, 16>{});
+        default: return visit(std::integral_constant<int, 24>{});
+    }
+}
+
+// The move of alignedBottomLeft for `Width` columns of `height` rows, inlined
+// where the recogniser moves every test character of every hypothesis. Moving
+// row by row until the bottom row holds ink, then column by column until
+// column 0 does, is one move by the empty margin on each side.
+template <int Width>
+GlyphColumns alignedBottomLeft(const GlyphColumns& glyph, int height) {
+    std::uint32_t rows = 0;
+    for (int x = 0; x < Width; ++x) rows |= glyph.column[x];
+    if (rows == 0) return glyph;
+    int leftmost = 0;
+    while (glyph.column[leftmost] == 0) ++leftmost;
+    const int down = height - std::bit_width(rows);
+    GlyphColumns moved;
+    for (int x = 0; x + leftmost < Width; ++x) moved.column[x] = glyph.column[x + leftmost] << down;
+    return moved;
+}
+
+// Every cell of `Width` columns of `height` rows inverted.
+template <int Width>
+GlyphColumns invertedGlyph(GlyphColumns glyph, int height) {
+    const std::uint32_t cells = (1u << height) - 1;
+    for (int x = 0; x < Width; ++x) glyph.column[x] ^= cells;
+    return glyph;
+}
 
 // A file character's bytes decoded under a scan and polarity, then moved down
 // and left until its ink touches the bottom row and column 0. Example, 8 x 8,

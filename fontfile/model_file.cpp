@@ -8,10 +8,6 @@ namespace tsl {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 int digitValue(char c, int base) {
     int value = -1;
     if (c >= '0' && c <= '9') value = c - '0';
@@ -103,27 +99,36 @@ void skipFieldEnd(std::string_view text, std::size_t& position) {
     ++position;
 }
 
-// The shipped files hold plain numbers of one to three digits, each followed by
-// a comma or a line end: those are read here without a branch on their length,
-// which varies too much to be foreseen, into `field` and `value`; false for any
-// other field, and near the end of the text, where the general reading serves.
-bool readPlainNumber(std::string_view text, std::size_t& position, std::string_view& field,
-                     int& value) {
-    if (text.size() - position < 5) return false;
-    const char* p = text.data() + position;
-    const int d0 = isDigit(p[0]);
-    const int d1 = d0 & isDigit(p[1]);
-    const int d2 = d1 & isDigit(p[2]);
-    const std::size_t length = static_cast<std::size_t>(d0 + d1 + d2);
-    if (length == 0 || !endsField(p[length])) return false;
-    const int one = p[0] - '0';
-    const int two = one * 10 + (p[1] - '0');
-    const int three = two * 10 + (p[2] - '0');
-    value = length == 3 ? three : length == 2 ? two : one;
-    field = {p, length};
-    const bool crLf = p[length] == '\r' && p[length + 1] == '\n';
-    position += length + 1 + (crLf ? 1 : 0);
-    return true;
+// The shipped files hold plain numbers, one to three digits of a value up to
+// 255, each ended by a comma or a line end. Those are read here from
+// `position` on, one character at a time and with no branch on what each one
+// is, which varies too much to be foreseen; a CR LF is read as two field ends
+// with an empty field between them, which holds no number either way. Returns
+// the start of the first field that is not such a number (or is left open at
+// the end of the text), or where the buffer was found full: the general
+// reading takes on from there.
+std::size_t readPlainNumbers(std::string_view text, std::size_t position, ModelBuffer& buffer,
+                             std::size_t& stored) {
+    std::size_t fieldStart = position;
+    std::uint32_t value = 0;
+    std::uint32_t digits = 0;
+    for (std::size_t i = position; i < text.size() && stored < buffer.size(); ++i) {
+        const char c = text[i];
+        const std::uint32_t digit = static_cast<unsigned char>(c) - std::uint32_t{'0'};
+        const bool isDigit = digit < 10;
+        const bool ends = endsField(c);
+        if (!isDigit && !ends) break;
+        // Written on every character, kept only where a number ends.
+        buffer[stored] = static_cast<std::uint8_t>(value);
+        stored += ends && digits > 0;
+        value = isDigit ? value * 10 + digit : 0;
+        digits = isDigit ? digits + 1 : 0;
+        if (value > 255 || digits > 3) break;
+        fieldStart = ends ? i + 1 : fieldStart;
+    }
+    // The slot after the last number holds what was written on the way.
+    if (stored < buffer.size()) buffer[stored] = 0;
+    return fieldStart;
 }
 
 // The next field from `position`, at most kModelFieldLimit characters of it
@@ -148,29 +153,23 @@ std::optional<FormatFailure> readModelInto(ModelBuffer& modelBuffer, std::string
                                            int modelNumber, std::string_view path) {
     std::size_t position = 0;
     std::size_t stored = 0;
-    while (position < text.size()) {
-        std::string_view field;
-        int plain = 0;
-        std::optional<long long> number;
-        if (readPlainNumber(text, position, field, plain)) {
-            number = plain;
-        } else {
-            const FieldHead head = nextField(text, position);
-            if (head.cut) {
-                return damaged(path, "поле «" + shownField(head.text) + "…» длиннее " +
-                                         std::to_string(kModelFieldLimit) + " знаков");
-            }
-            field = head.text;
-            number = modelFieldNumber(field);
+    for (;;) {
+        position = readPlainNumbers(text, position, modelBuffer, stored);
+        if (position >= text.size()) break;
+        const FieldHead head = nextField(text, position);
+        if (head.cut) {
+            return damaged(path, "поле «" + shownField(head.text) + "…» длиннее " +
+                                     std::to_string(kModelFieldLimit) + " знаков");
         }
+        const std::optional<long long> number = modelFieldNumber(head.text);
         if (!number) continue;
         if (stored == modelBuffer.size()) {
             return FormatFailure{"Файл модели " + quoted(path) + " содержит больше " +
                                  std::to_string(modelBuffer.size()) + " чисел."};
         }
         if (*number < 0 || *number > 255) {
-            return FormatFailure{"Файл модели " + quoted(path) + ": число " + shownField(field) +
-                                 " вне диапазона 0..255."};
+            return FormatFailure{"Файл модели " + quoted(path) + ": число " +
+                                 shownField(head.text) + " вне диапазона 0..255."};
         }
         modelBuffer[stored++] = static_cast<std::uint8_t>(*number);
     }

@@ -1,5 +1,6 @@
 #include "fontfile/recognizer.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace tsl {
@@ -16,6 +17,7 @@ struct GroupLayout {
 constexpr std::array<GroupLayout, 5> kGroups{{{0, 0}, {16, 4}, {33, 8}, {160, 12}, {0, 12}}};
 
 constexpr int kModelGlyphs = kReferenceGlyphs * kModelVariants;
+constexpr int kLargestCellCount = 24 * 24;
 
 void sortDescending(float* s) {
     for (int pass = 0; pass < 3; ++pass) {
@@ -25,108 +27,142 @@ void sortDescending(float* s) {
     }
 }
 
-// Set bits, without relying on a processor instruction for it.
-int bitCount(std::uint64_t v) {
-    v = v - ((v >> 1) & 0x5555555555555555ull);
-    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
-    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((v * 0x0101010101010101ull) >> 56);
-}
-
-// Two columns of at most 24 cells counted as one word: every cell width is even.
-template <class Combine>
-int countCells(const GlyphColumns& a, const GlyphColumns& b, int width, Combine combine) {
-    int cells = 0;
-    for (int x = 0; x < width; x += 2) {
-        const std::uint64_t pair = static_cast<std::uint64_t>(combine(a.column[x], b.column[x]))
-                                       << 32 |
-                                   combine(a.column[x + 1], b.column[x + 1]);
-        cells += bitCount(pair);
-    }
-    return cells;
-}
-
-int inkCells(const GlyphColumns& glyph, int width) {
-    return countCells(glyph, glyph, width, [](std::uint32_t a, std::uint32_t) { return a; });
-}
-
-int differingCells(const GlyphColumns& a, const GlyphColumns& b, int width) {
-    return countCells(a, b, width, [](std::uint32_t x, std::uint32_t y) { return x ^ y; });
-}
-
 // 3p - 2 for a share p of equal cells, 0 when negative: +1 for each equal
 // cell and -2 for each differing one is cells - 3 x differing.
-float differingScore(int differing, const CellFormat& format) {
-    const int matchSum = format.width * format.height - 3 * differing;
-    const float score =
-        static_cast<float>(static_cast<double>(matchSum) / format.height / format.width);
+constexpr float differingScore(int differing, int width, int height) {
+    const int matchSum = width * height - 3 * differing;
+    const float score = static_cast<float>(static_cast<double>(matchSum) / height / width);
     return score < 0.0f ? 0.0f : score;
 }
 
-bool emptyOrFull(int ink, const CellFormat& format) {
-    return ink == 0 || ink == format.width * format.height;
+// The score of every count of differing cells, by model number: the same
+// operations in double precision, done once by the compiler.
+using ScoresByDiffering = std::array<float, kLargestCellCount + 1>;
+constexpr std::array<ScoresByDiffering, kModelFormats> kScoresByDiffering = [] {
+    std::array<ScoresByDiffering, kModelFormats> tables{};
+    for (const CellFormat& format : kCellFormats) {
+        if (format.formatNumber < 0) continue;
+        for (int differing = 0; differing <= kLargestCellCount; ++differing) {
+            tables[format.formatNumber][differing] =
+                differingScore(differing, format.width, format.height);
+        }
+    }
+    return tables;
+}();
+
+bool isEmpty(const GlyphColumns& glyph) {
+    std::uint32_t rows = 0;
+    for (std::uint32_t column : glyph.column) rows |= column;
+    return rows == 0;
 }
 
-// A glyph with its count of ink cells, counted once.
-struct InkedGlyph {
-    GlyphColumns glyph;
-    int ink = 0;
+// No cell of the format without ink; the columns beyond it are empty.
+bool isFull(const GlyphColumns& glyph, const CellFormat& format) {
+    const std::uint32_t cells = (1u << format.height) - 1;
+    std::uint32_t rows = cells;
+    for (int x = 0; x < format.width; ++x) rows &= glyph.column[x];
+    return rows == cells;
+}
+
+// A glyph with no ink or no cell without it: its score is 0 against every
+// model with ink.
+bool isBlank(const GlyphColumns& glyph, const CellFormat& format) {
+    return isEmpty(glyph) || isFull(glyph, format);
+}
+
+// The four variants of one reference glyph column by column, side by side,
+// so that a test glyph is compared with all four at once.
+struct ReferenceVariants {
+    std::array<std::array<std::uint32_t, kModelVariants>, 24> column{};
+    std::array<bool, kModelVariants> inked{};
 };
 
-InkedGlyph inked(const GlyphColumns& glyph, const CellFormat& format) {
-    return {glyph, inkCells(glyph, format.width)};
-}
+using ModelGlyphs = std::array<ReferenceVariants, kReferenceGlyphs>;
 
-using ModelGlyphs = std::array<InkedGlyph, kModelGlyphs>;
-
+// The variants of one reference glyph lie kReferenceGlyphs apart in the file.
 ModelGlyphs decodeModelGlyphs(const ModelBuffer& buffer, const CellFormat& format) {
     ModelGlyphs glyphs;
     for (int g = 0; g < kModelGlyphs; ++g) {
-        glyphs[g] =
-            inked(decodeModelGlyph(buffer.data() + g * format.bytesPerChar, format), format);
+        const GlyphColumns glyph =
+            decodeModelGlyph(buffer.data() + g * format.bytesPerChar, format);
+        ReferenceVariants& reference = glyphs[g % kReferenceGlyphs];
+        const int variant = g / kReferenceGlyphs;
+        for (int x = 0; x < 24; ++x) reference.column[x][variant] = glyph.column[x];
+        reference.inked[variant] = !isEmpty(glyph);
     }
     return glyphs;
 }
 
-// The score falls as the differing cells grow, so the best variant is the one
-// with the fewest, among those not scored 0 for an empty or full test glyph.
-float bestVariantScore(const InkedGlyph& test, const ModelGlyphs& models, int referenceGlyph,
-                       const CellFormat& format) {
-    const bool blankTest = emptyOrFull(test.ink, format);
-    int fewest = -1;
-    for (int variant = 0; variant < kModelVariants; ++variant) {
-        const InkedGlyph& model = models[referenceGlyph + kReferenceGlyphs * variant];
-        if (blankTest && model.ink > 0) continue;
-        const int differing = differingCells(test.glyph, model.glyph, format.width);
-        if (fewest < 0 || differing < fewest) fewest = differing;
+// Cells that differ between a test glyph of `Width` columns and each variant.
+// The set bits are counted per byte, without relying on a processor
+// instruction for it; a byte's count grows by at most 8 a column and stays
+// below 256 over 24 columns, and the bytes are summed at the end.
+template <int Width>
+std::array<int, kModelVariants> differingCells(const GlyphColumns& test,
+                                               const ReferenceVariants& variants) {
+    std::array<std::uint32_t, kModelVariants> byteCounts{};
+    for (int x = 0; x < Width; ++x) {
+        for (int v = 0; v < kModelVariants; ++v) {
+            std::uint32_t d = test.column[x] ^ variants.column[x][v];
+            d = d - ((d >> 1) & 0x55555555u);
+            d = (d & 0x33333333u) + ((d >> 2) & 0x33333333u);
+            byteCounts[v] += (d + (d >> 4)) & 0x0F0F0F0Fu;
+        }
     }
-    return fewest < 0 ? 0.0f : differingScore(fewest, format);
+    std::array<int, kModelVariants> cells;
+    for (int v = 0; v < kModelVariants; ++v) {
+        const std::uint32_t b = byteCounts[v];
+        cells[v] =
+            static_cast<int>((b & 0xFF) + ((b >> 8) & 0xFF) + ((b >> 16) & 0xFF) + (b >> 24));
+    }
+    return cells;
 }
 
-// The test characters of the slots 0..19 as they lie in one scan.
-using StoredCharacters = std::array<GlyphColumns, kGroupSlot>;
+// The score falls as the differing cells grow, so the best variant is the one
+// with the fewest, among those not scored 0 for a blank test glyph.
+template <int Width>
+float bestVariantScore(const GlyphColumns& test, bool blankTest, const ReferenceVariants& variants,
+                       int modelNumber) {
+    const std::array<int, kModelVariants> differing = differingCells<Width>(test, variants);
+    int fewest = kLargestCellCount + 1;
+    for (int variant = 0; variant < kModelVariants; ++variant) {
+        if (blankTest && variants.inked[variant]) continue;
+        if (differing[variant] < fewest) fewest = differing[variant];
+    }
+    return fewest > kLargestCellCount ? 0.0f : kScoresByDiffering[modelNumber][fewest];
+}
+
+// The test characters of the slots 0..19 as they lie in one scan, and which
+// of them are blank, in either polarity alike.
+struct StoredCharacters {
+    std::array<GlyphColumns, kGroupSlot> glyph;
+    std::array<bool, kGroupSlot> blank;
+};
 
 StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& format, int scan) {
     StoredCharacters characters;
     for (int slot = 0; slot < kGroupSlot; ++slot) {
         const int character = slotPair(slot).testCharacter;
-        characters[slot] =
+        characters.glyph[slot] =
             decodeGlyph(source.bytes.data() + character * format.bytesPerChar, format, scan);
+        characters.blank[slot] = isBlank(characters.glyph[slot], format);
     }
     return characters;
 }
 
+template <int Width>
 void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
-                     const ModelGlyphs& models, int modelNumber, int scan, bool positive) {
-    const CellFormat format = *cellFormatByNumber(modelNumber);
+                     const ModelGlyphs& models, const CellFormat& format, int scan, bool positive) {
+    const int modelNumber = format.formatNumber;
     const int h = hypothesisNumber(scan, positive);
     auto table = [&](int slot) -> float& { return scores[slot][h][modelNumber]; };
     for (int slot = 0; slot < kGroupSlot; ++slot) {
         // A negative hypothesis inverts each cell as it is stored, before the move.
-        const GlyphColumns& stored = characters[slot];
-        const InkedGlyph test = inked(
-            alignedBottomLeft(positive ? stored : invertedGlyph(stored, format), format), format);
-        table(slot) = bestVariantScore(test, models, slotPair(slot).referenceGlyph, format);
+        const GlyphColumns& stored = characters.glyph[slot];
+        const GlyphColumns test = alignedBottomLeft<Width>(
+            positive ? stored : invertedGlyph<Width>(stored, format.height), format.height);
+        const ReferenceVariants& variants = models[slotPair(slot).referenceGlyph];
+        table(slot) = bestVariantScore<Width>(test, characters.blank[slot], variants, modelNumber);
     }
     for (int group = 0; group < 5; ++group) {
         float sorted[4] = {table(4 * group), table(4 * group + 1), table(4 * group + 2),
@@ -140,16 +176,17 @@ void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
 }
 
 void scoreFormat(ScoreTable& scores, const ParsedSource& source, const ModelBuffer& buffer,
-                 int modelNumber) {
-    const CellFormat format = *cellFormatByNumber(modelNumber);
+                 const CellFormat& format) {
     const ModelGlyphs models = decodeModelGlyphs(buffer, format);
     const int scans = takesHorizontalScans(format.width) ? 4 : 2;
-    for (int scan = 0; scan < scans; ++scan) {
-        const StoredCharacters characters = storedCharacters(source, format, scan);
-        for (bool positive : {true, false}) {
-            scoreHypothesis(scores, characters, models, modelNumber, scan, positive);
+    withFixedWidth(format.width, [&](auto width) {
+        for (int scan = 0; scan < scans; ++scan) {
+            const StoredCharacters characters = storedCharacters(source, format, scan);
+            for (bool positive : {true, false}) {
+                scoreHypothesis<width>(scores, characters, models, format, scan, positive);
+            }
         }
-    }
+    });
 }
 
 }  // namespace
@@ -201,16 +238,18 @@ float scoreGroup(float* s) {
 }
 
 float variantScore(const GlyphColumns& test, const GlyphColumns& model, const CellFormat& format) {
-    if (inkCells(model, format.width) > 0 && emptyOrFull(inkCells(test, format.width), format)) {
-        return 0.0f;
-    }
-    return differingScore(differingCells(test, model, format.width), format);
+    if (!isEmpty(model) && isBlank(test, format)) return 0.0f;
+    ReferenceVariants alike;
+    for (int x = 0; x < 24; ++x) alike.column[x].fill(model.column[x]);
+    const int differing = withFixedWidth(
+        format.width, [&](auto width) { return differingCells<width>(test, alike)[0]; });
+    return differingScore(differing, format.width, format.height);
 }
 
 Recognition recognizeFont(const ParsedSource& source, const ModelSet& models) {
     Recognition recognition;
     for (int model = 0; model < kModelFormats; ++model) {
-        scoreFormat(recognition.scores, source, models[model], model);
+        scoreFormat(recognition.scores, source, models[model], *cellFormatByNumber(model));
     }
     const RecognitionWinner winner = chooseWinner(recognition.scores);
     if (winner.bestTotal == 0.0f) return recognition;

@@ -86,9 +86,11 @@ inline const char* nextSplit(const char* c, const char* end) {
 // false; false then. A comment ends the line's data, and what stands between
 // the last comma and it is not read, as it never was; nor is the empty item
 // after a final comma. Every item before them is visited as its comma is met,
-// so a line is read in one pass.
-template <class Visit>
-bool forEachItem(std::string_view line, Visit&& visit) {
+// so a line is read in one pass. Where an item starts, `quick` may read on
+// past items it knows to be bytes with their commas: it returns where it
+// stopped, or nullptr to end the reading as a false visit does.
+template <class Quick, class Visit>
+bool forEachItem(std::string_view line, Quick&& quick, Visit&& visit) {
     std::string_view rest = line;
     if (rest.substr(0, 4) == "Data") {
         rest = trimBlanks(rest.substr(4));
@@ -97,13 +99,21 @@ bool forEachItem(std::string_view line, Visit&& visit) {
     }
     const char* start = rest.data();
     const char* const end = start + rest.size();
-    for (const char* c = nextSplit(start, end); c < end; c = nextSplit(start, end)) {
+    for (;;) {
+        start = quick(start, end);
+        if (start == nullptr) return false;
+        const char* const c = nextSplit(start, end);
+        if (c == end) break;
         if (*c != ',') return true;
         if (!visit(trimBlanks({start, static_cast<std::size_t>(c - start)}))) return false;
         start = c + 1;
     }
     if (!rest.empty() && rest.back() == ',') return true;
     return visit(trimBlanks({start, static_cast<std::size_t>(end - start)}));
+}
+
+const char* noQuickItems(const char* c, const char*) {
+    return c;
 }
 
 // The lines of a text; a line ends at CR LF or at a lone CR.
@@ -146,6 +156,46 @@ inline ParsedItem itemOf(std::string_view item) {
     return {ItemKind::SyntaxError};
 }
 
+bool isBlankOrSplit(char c) {
+    return c == ' ' || splitsLine(c);
+}
+
+// The byte of the item at `c` and its length, 3 or 4, when it is a byte in one
+// of the forms and ends at a comma with no blank: the item the general reading
+// finds there, and the byte it reads. Nothing for any other item, which that
+// reading then takes. `c` has at least five characters.
+struct QuickItem {
+    int length = 0;
+    std::uint8_t value = 0;
+};
+
+inline QuickItem quickItem(const char* c) {
+    int high = kNoDigit;
+    int low = kNoDigit;
+    int length = 0;
+    if (c[3] == ',') {
+        length = 3;
+        if (c[0] == '$' || c[0] == '#') {
+            high = hexValue(c[1]);
+            low = hexValue(c[2]);
+        } else if (c[2] == 'h' || c[2] == 'H') {
+            high = hexValue(c[0]);
+            low = hexValue(c[1]);
+        }
+    } else if (c[4] == ',') {
+        length = 4;
+        if ((c[0] == '&' && (c[1] == 'h' || c[1] == 'H')) || (c[0] == '0' && c[1] == 'x')) {
+            high = hexValue(c[2]);
+            low = hexValue(c[3]);
+        } else if ((c[3] == 'h' || c[3] == 'H') && !isBlankOrSplit(c[0])) {
+            high = hexValue(c[1]);
+            low = hexValue(c[2]);
+        }
+    }
+    if (high == kNoDigit || low == kNoDigit) return {};
+    return {length, static_cast<std::uint8_t>(high * 16 + low)};
+}
+
 }  // namespace
 
 ParsedItem parseItem(std::string_view item) {
@@ -155,7 +205,7 @@ ParsedItem parseItem(std::string_view item) {
 std::vector<std::string_view> lineItems(std::string_view line) {
     std::vector<std::string_view> items;
     if (skippedWhole(line)) return items;
-    forEachItem(line, [&](std::string_view item) {
+    forEachItem(line, noQuickItems, [&](std::string_view item) {
         items.push_back(item);
         return true;
     });
@@ -191,7 +241,19 @@ ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
             return result;
         }
         bool syntaxError = false;
-        const bool more = forEachItem(line, [&](std::string_view item) {
+        // Most items are bytes in one form, each with its comma: they are read
+        // here without searching for the comma first.
+        auto quick = [&](const char* c, const char* end) -> const char* {
+            while (end - c >= 5) {
+                const QuickItem item = quickItem(c);
+                if (item.length == 0) break;
+                source.bytes[count++] = item.value;
+                if (count == kParseLimit) return nullptr;
+                c += item.length + 1;
+            }
+            return c;
+        };
+        const bool more = forEachItem(line, quick, [&](std::string_view item) {
             const ParsedItem parsed = itemOf(item);
             if (parsed.kind == ItemKind::SyntaxError) {
                 syntaxError = true;
