@@ -82,44 +82,44 @@ def picture_of(ink, width, height):
     return picture
 
 
-def rendering(spec, code, width, height):
+def rendering(recipe, code, width, height):
     """Reference character `code` drawn by one rendering into a cell, aligned;
     None when the rendering has no such character or it does not fit."""
-    if spec[0] == "box":
-        _, wide, depth = spec
+    if recipe[0] == "box":
+        _, wide, depth = recipe
         ink = {(depth - 1, x) for x in range(wide)} | {(y, x) for y in range(depth) for x in (0, wide - 1)}
         return picture_of(ink, width, height) if code == 0x20 else None
     ch = VISIBLE_SPACE if code == 0x20 else g.cp1251(code)
-    size = spec[2] if spec[0] == "dejavu" else None
-    font = font_of(spec[0], spec[1], size)
+    size = recipe[2] if recipe[0] == "dejavu" else None
+    font = font_of(recipe[0], recipe[1], size)
     if not ch or not font.has(ch):
         return None
     canvas = 3 * max(width, height, size or 0) + 8
     drawn = font.draw(ch, canvas, canvas, 4, 4)
     ink = {(y, x) for y in range(canvas) for x in range(canvas) if drawn.rows[y][x]}
-    if spec[-1]:
+    if recipe[-1]:
         ink |= {(y, x + 1) for y, x in ink}
     return picture_of(ink, width, height)
 
 
 def pool(width, height, code):
     """Every rendering that draws the reference character into the cell."""
-    specs = []
+    recipes = []
     for name in FIXED:
         for bold in (False, True):
-            specs.append(fixed(name, bold))
+            recipes.append(fixed(name, bold))
     for face in DEJAVU_FACES:
         for size in range(max(5, height // 2), 2 * height + 2):
-            specs.append(dejavu(face, size))
+            recipes.append(dejavu(face, size))
             if height == 8 and "Bold" not in face:
-                specs.append(dejavu(face, size, True))
+                recipes.append(dejavu(face, size, True))
     if code == 0x20:
-        specs += [open_box(w, d) for w in range(3, width) for d in (2, 3, max(2, height // 8))]
+        recipes += [open_box(w, d) for w in range(3, width) for d in (2, 3, max(2, height // 8))]
     found = []
-    for spec in specs:
-        picture = rendering(spec, code, width, height)
+    for recipe in recipes:
+        picture = rendering(recipe, code, width, height)
         if picture is not None:
-            found.append((spec, picture))
+            found.append((recipe, picture))
     return found
 
 
@@ -127,10 +127,10 @@ def model_glyphs(width, height, table):
     """64 glyphs: variant v of reference r is glyph r + 16 v."""
     glyphs = [None] * 64
     for r, code in enumerate(g.REFERENCE_CODES):
-        for v, spec in enumerate(table[r]):
-            picture = rendering(spec, code, width, height)
+        for v, recipe in enumerate(table[r]):
+            picture = rendering(recipe, code, width, height)
             if picture is None:
-                sys.exit(f"{spec} draws nothing for {code:02X}h in {width} x {height}")
+                sys.exit(f"{recipe} draws nothing for {code:02X}h in {width} x {height}")
             if code == 0x20 and not VISIBLE_SPACE:
                 picture = g.Picture(width, height)
             glyphs[r + 16 * v] = picture

@@ -41,30 +41,30 @@ class Tuner:
     def __init__(self, corpus, models, pools):
         self.c = corpus
         self.n = len(corpus.cases)
-        self.specs, self.scores, self.chosen, self.index = {}, {}, {}, {}
+        self.recipes, self.scores, self.chosen, self.index = {}, {}, {}, {}
         for m, (w, h) in enumerate(r.FORMATS):
             mask = r.hypothesis_mask(m)
             for ref, code in enumerate(g.REFERENCE_CODES):
-                seen, specs, pictures, index = {}, [], [], {}
-                for spec, picture in pools[m, ref]:
+                seen, recipes, pictures, index = {}, [], [], {}
+                for recipe, picture in pools[m, ref]:
                     key = picture.text()
                     if key not in seen:
-                        seen[key] = len(specs)
-                        specs.append(spec)
+                        seen[key] = len(recipes)
+                        recipes.append(recipe)
                         pictures.append(np.array(picture.rows).reshape(-1))
-                    index[spec] = seen[key]
+                    index[recipe] = seen[key]
                 self.index[m, ref] = index
                 pictures = np.array(pictures)
                 test = corpus.test[m][:, :, [r.CHAR_INDEX[s] for s in REF_SLOTS[ref]]]
                 scores = r.glyph_scores(test, pictures, w, h)
                 scores[:, ~mask] = 0
-                self.specs[m, ref], self.scores[m, ref] = specs, scores
+                self.recipes[m, ref], self.scores[m, ref] = recipes, scores
                 current = models[m][[ref + 16 * v for v in range(4)]]
                 distance = (current[:, None, :] != pictures[None, :, :]).sum(axis=2)
                 self.chosen[m, ref] = [int(i) for i in distance.argmin(axis=1)]
                 if distance.min(axis=1).max() > 0:
                     print("no rendering draws", r.FORMATS[m], ref, "as the model file does", flush=True)
-            print("pool", r.FORMATS[m], [len(self.specs[m, ref]) for ref in range(16)], flush=True)
+            print("pool", r.FORMATS[m], [len(self.recipes[m, ref]) for ref in range(16)], flush=True)
         self.slots = np.zeros((self.n, 6, 8, 20), np.float32)
         for (m, ref), picks in self.chosen.items():
             self.slots[:, m, :, REF_SLOTS[ref]] = self.scores[m, ref][..., picks].max(-1).transpose(2, 0, 1)
@@ -150,15 +150,15 @@ class Tuner:
 
     def style_move(self, m, group, v):
         """The best rendering for variant v of all four characters of a group at
-        once: (correct, spec), a spec that draws all four."""
+        once: (correct, recipe), a recipe that draws all four."""
         refs = range(4 * group, 4 * group + 4)
-        specs = [spec for spec in self.index[m, refs[0]] if all(spec in self.index[m, x] for x in refs)]
-        if not specs:
+        recipes = [recipe for recipe in self.index[m, refs[0]] if all(recipe in self.index[m, x] for x in refs)]
+        if not recipes:
             return 0, None
-        changes = {x: np.array([self.index[m, x][spec] for spec in specs] + [self.chosen[m, x][v]])
+        changes = {x: np.array([self.index[m, x][recipe] for recipe in recipes] + [self.chosen[m, x][v]])
                    for x in refs}
         values = self.moves(m, v, changes)
-        return values[:-1].max() - values[-1], specs[int(values[:-1].argmax())]
+        return values[:-1].max() - values[-1], recipes[int(values[:-1].argmax())]
 
     def table(self):
         lines = ['"""Renderings of the four variants of each reference character, per cell',
@@ -167,8 +167,8 @@ class Tuner:
         for m, (w, h) in enumerate(r.FORMATS):
             lines.append(f"    ({w}, {h}): [")
             for ref in range(16):
-                specs = [self.specs[m, ref][i] for i in self.chosen[m, ref]]
-                lines.append(f"        {specs!r},")
+                recipes = [self.recipes[m, ref][i] for i in self.chosen[m, ref]]
+                lines.append(f"        {recipes!r},")
             lines.append("    ],")
         lines.append("}")
         return "\n".join(lines) + "\n"
@@ -190,12 +190,12 @@ def main():
         for m in range(6):
             for group in range(4):
                 for v in range(4):
-                    gain, spec = tuner.style_move(m, group, v)
+                    gain, recipe = tuner.style_move(m, group, v)
                     if gain > 1e-6:
                         for ref in range(4 * group, 4 * group + 4):
-                            tuner.apply(m, ref, v, tuner.index[m, ref][spec])
+                            tuner.apply(m, ref, v, tuner.index[m, ref][recipe])
                         gained = True
-                        print(round_, r.FORMATS[m], "group", group, v, spec, tuner.correct, flush=True)
+                        print(round_, r.FORMATS[m], "group", group, v, recipe, tuner.correct, flush=True)
             for ref in range(16 if SINGLE else 0):
                 for v in range(4):
                     gain, index = tuner.move(m, ref, v)
