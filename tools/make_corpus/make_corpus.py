@@ -16,7 +16,8 @@ the Vertical1 layout as hexadecimal digits. The accuracy test writes them as
 font source text in every scan and polarity and recognises them.
 
 Usage: make_corpus.py OUTPUT_FOLDER [dev|test]
-Needs: python3-pil and the font packages of scripts/deps-extra.txt."""
+Needs: python3-pil and the font packages of scripts/deps-extra.txt, and for
+the development part those of scripts/deps-tools.txt."""
 
 import os
 import sys
@@ -65,6 +66,25 @@ OUTLINES = {
         "PT Sans": f"{PARATYPE}/PTS55F.ttf",
         "PT Sans Bold": f"{PARATYPE}/PTS75F.ttf",
         "PT Sans Narrow": f"{PARATYPE}/PTN57F.ttf",
+        "JetBrains Mono": f"{TRUETYPE}/jetbrains-mono/JetBrainsMono-Regular.ttf",
+        "JetBrains Mono Bold": f"{TRUETYPE}/jetbrains-mono/JetBrainsMono-Bold.ttf",
+        "Fira Code": f"{TRUETYPE}/firacode/FiraCode-Regular.ttf",
+        "Fira Code Bold": f"{TRUETYPE}/firacode/FiraCode-Bold.ttf",
+        "Monoid": f"{TRUETYPE}/monoid/Monoid-Regular.ttf",
+        "Fantasque Sans Mono": f"{TRUETYPE}/fantasque-sans/LargeLineHeight/TTF/FantasqueSansMono-Regular.ttf",
+        "Roboto": f"{TRUETYPE}/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
+        "Roboto Condensed Bold": f"{TRUETYPE}/roboto/unhinted/RobotoCondensed-Bold.ttf",
+        "Carlito": f"{TRUETYPE}/crosextra/Carlito-Regular.ttf",
+        "Cantarell": f"{OPENTYPE}/cantarell/Cantarell-Regular.otf",
+        "Andika": f"{TRUETYPE}/andika/Andika-Regular.ttf",
+        "Lato Bold": f"{TRUETYPE}/lato/Lato-Bold.ttf",
+        "Open Sans": f"{TRUETYPE}/open-sans/OpenSans-Regular.ttf",
+        "Linux Libertine": f"{OPENTYPE}/linux-libertine/LinLibertine_R.otf",
+        "Linux Biolinum Bold": f"{OPENTYPE}/linux-libertine/LinBiolinum_RB.otf",
+        "Gentium Plus": f"{TRUETYPE}/gentiumplus/GentiumPlus-Regular.ttf",
+        "CMU Serif": f"{TRUETYPE}/cmu/cmunrm.ttf",
+        "CMU Serif Bold": f"{TRUETYPE}/cmu/cmunbx.ttf",
+        "CMU Typewriter": f"{TRUETYPE}/cmu/cmuntt.ttf",
     },
     "test": {
         "Liberation Mono": f"{LIBERATION}/LiberationMono-Regular.ttf",

@@ -7,17 +7,18 @@ column 0 (where the recogniser moves the file's characters before comparing
 them).
 
 Each variant of each reference character is one rendering (rendering() below):
-an X11 misc-fixed strike, or a DejaVu face at a pixel size, either as drawn or
-emboldened the way console fonts are (every stroke doubled one column to the
-right). Which four renderings each character gets in each cell format is the
+an X11 misc-fixed or Neep strike, or an outline face (DejaVu, Go, Old
+Standard, Charis SIL, 3270) at a pixel size, either as drawn or emboldened the
+way console fonts are (every stroke doubled one column to the right). Which four renderings each character gets in each cell format is the
 table in chosen_variants.py, written by tune_models.py.
 
 Usage: make_models.py MODEL_FOLDER [--show] [--empty-space]
 --empty-space draws the space empty instead, to measure that choice again.
-Needs: python3-pil, xfonts-base, fonts-dejavu-core, fonts-dejavu-extra.
+Needs: python3-pil, xfonts-base, fonts-dejavu-core, fonts-dejavu-extra and
+the packages of scripts/deps-tools.txt.
 
 The typefaces drawn here (X11 misc-fixed with the console fonts of its design,
-and DejaVu) are kept out of the accuracy corpus (tools/make_corpus), so the
+Neep, DejaVu, Go, Old Standard, Charis SIL and 3270) are kept out of the accuracy corpus (tools/make_corpus), so the
 accuracy says how the program does on fonts it has never seen."""
 
 import functools
@@ -37,6 +38,23 @@ DEJAVU_FACES = ["DejaVuSans", "DejaVuSans-Bold", "DejaVuSansCondensed", "DejaVuS
                 "DejaVuSansMono", "DejaVuSansMono-Bold", "DejaVuSerif", "DejaVuSerif-Bold",
                 "DejaVuSerifCondensed", "DejaVuSerifCondensed-Bold", "DejaVuSans-ExtraLight"]
 
+# Outline faces besides DejaVu, by the name a recipe gives them.
+OUTLINE_FACES = {
+    "Go": "/usr/share/fonts/fonts-go/Go-Regular.ttf",
+    "Go-Bold": "/usr/share/fonts/fonts-go/Go-Bold.ttf",
+    "Go-Mono": "/usr/share/fonts/fonts-go/Go-Mono.ttf",
+    "Go-Mono-Bold": "/usr/share/fonts/fonts-go/Go-Mono-Bold.ttf",
+    "OldStandard": "/usr/share/fonts/truetype/fonts-oldstandard/OldStandard-Regular.ttf",
+    "OldStandard-Bold": "/usr/share/fonts/truetype/fonts-oldstandard/OldStandard-Bold.ttf",
+    "CharisSIL": "/usr/share/fonts/truetype/charis/CharisSIL-Regular.ttf",
+    "CharisSIL-Bold": "/usr/share/fonts/truetype/charis/CharisSIL-Bold.ttf",
+    "3270": "/usr/share/fonts/truetype/3270/3270-Regular.ttf",
+    "3270-Condensed": "/usr/share/fonts/truetype/3270/3270Condensed-Regular.ttf",
+}
+# Neep strikes (xfonts-jmk) with Cyrillic letters: file name and pixel size.
+NEEP = {f"neep-{cell}{weight}": (f"neep-iso10646-1-{cell}{weight}", int(cell.split("x")[1]))
+        for cell in ("06x13", "08x15", "10x20") for weight in ("", "-bold")}
+
 # The space is drawn as the visible-space symbol (an open box on the baseline):
 # an empty model would give every empty test character, the space of every file
 # under every positive hypothesis of every format, a free score of 1.
@@ -53,6 +71,16 @@ def dejavu(face, size, bold=False):
     return ("dejavu", face, size, bold)
 
 
+def face(name, size, bold=False):
+    """An outline face of OUTLINE_FACES at a pixel size."""
+    return ("face", name, size, bold)
+
+
+def neep(name, bold=False):
+    """A Neep strike, as "neep-08x15-bold"."""
+    return ("neep", name, bold)
+
+
 def open_box(width, depth):
     """The visible space drawn by hand: a baseline `width` wide with uprights `depth` rows high."""
     return ("box", width, depth)
@@ -62,6 +90,11 @@ def open_box(width, depth):
 def font_of(kind, name, size):
     if kind == "fixed":
         return g.FreeTypeFont(f"{MISC}/{name}.pcf.gz", int(name.rstrip("BO").split("x")[1]))
+    if kind == "neep":
+        file, pixels = NEEP[name]
+        return g.FreeTypeFont(f"{MISC}/{file}.pcf.gz", pixels)
+    if kind == "face":
+        return g.FreeTypeFont(OUTLINE_FACES[name], size)
     return g.FreeTypeFont(f"{DEJAVU}/{name}.ttf", size)
 
 
@@ -90,7 +123,7 @@ def rendering(recipe, code, width, height):
         ink = {(depth - 1, x) for x in range(wide)} | {(y, x) for y in range(depth) for x in (0, wide - 1)}
         return picture_of(ink, width, height) if code == 0x20 else None
     ch = VISIBLE_SPACE if code == 0x20 else g.cp1251(code)
-    size = recipe[2] if recipe[0] == "dejavu" else None
+    size = recipe[2] if recipe[0] in ("dejavu", "face") else None
     font = font_of(recipe[0], recipe[1], size)
     if not ch or not font.has(ch):
         return None
@@ -108,11 +141,19 @@ def pool(width, height, code):
     for name in FIXED:
         for bold in (False, True):
             recipes.append(fixed(name, bold))
-    for face in DEJAVU_FACES:
+    for name in NEEP:
+        for bold in (False, True):
+            recipes.append(neep(name, bold))
+    for name in DEJAVU_FACES:
         for size in range(max(5, height // 2), 2 * height + 2):
-            recipes.append(dejavu(face, size))
-            if height == 8 and "Bold" not in face:
-                recipes.append(dejavu(face, size, True))
+            recipes.append(dejavu(name, size))
+            if height == 8 and "Bold" not in name:
+                recipes.append(dejavu(name, size, True))
+    for name in OUTLINE_FACES:
+        for size in range(max(5, height // 2), 2 * height + 2):
+            recipes.append(face(name, size))
+            if height == 8 and "Bold" not in name:
+                recipes.append(face(name, size, True))
     if code == 0x20:
         recipes += [open_box(w, d) for w in range(3, width) for d in (2, 3, max(2, height // 8))]
     found = []

@@ -6,7 +6,9 @@ by the recognition accuracy on the development part of the corpus alone
 model files in MODEL_FOLDER, it gives variant v of the four characters of a
 group the rendering that gains most, then of each single character (not with
 TUNE_SINGLE=0), round after round until nothing gains or ROUNDS are done, and
-writes the table for make_models.py (to TUNE_OUT if set). ROUNDS 0 writes
+writes the table for make_models.py (to TUNE_OUT if set). With TUNE_FOLDS
+above 1 a change must gain in the median of that many folds of typefaces.
+ROUNDS 0 writes
 the table of the model files as they are. TUNE_PROCESSES (8) draws the pools.
 
 Usage: tune_models.py DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER [ROUNDS]
@@ -29,7 +31,31 @@ SOFT = float(os.environ.get("TUNE_SOFT", "0.03"))
 # Whether single characters may also take a rendering of their own, besides
 # the four characters of a group taking one rendering together.
 SINGLE = os.environ.get("TUNE_SINGLE", "1") == "1"
+# The number of folds the development typefaces are dealt into (TUNE_FOLDS);
+# with more than one, a change is judged by its median gain over the folds,
+# so that it has to help several typefaces rather than win one over.
+FOLDS = int(os.environ.get("TUNE_FOLDS", "1"))
 REF_SLOTS = [[s for s in range(20) if r.SLOT_REFS[s] == ref] for ref in range(16)]
+
+
+def typeface_of(name):
+    """The typeface of a corpus file's name: without the fit of an outline
+    face ("capitals 7", "terminal") or the cell of a bitmap one ("8x16")."""
+    words = name.split()
+    while words and (words[-1] in ("capitals", "terminal") or words[-1].isdigit()
+                     or "x" in words[-1] and words[-1].replace("x", "").isdigit()):
+        words.pop()
+    return " ".join(words)
+
+
+def folds_of(corpus):
+    """(cases, FOLDS) one-hot: the typefaces dealt in turn, in name order."""
+    typefaces = sorted({typeface_of(name) for name in corpus.names})
+    fold = {t: i % FOLDS for i, t in enumerate(typefaces)}
+    onehot = np.zeros((len(corpus.cases), FOLDS))
+    for c, case in enumerate(corpus.cases):
+        onehot[c, fold[typeface_of(corpus.names[case[0]])]] = 1
+    return onehot
 
 
 def pool_of(key):
@@ -41,6 +67,7 @@ class Tuner:
     def __init__(self, corpus, models, pools):
         self.c = corpus
         self.n = len(corpus.cases)
+        self.folds = folds_of(corpus)
         self.recipes, self.scores, self.chosen, self.index = {}, {}, {}, {}
         for m, (w, h) in enumerate(r.FORMATS):
             mask = r.hypothesis_mask(m)
@@ -80,7 +107,12 @@ class Tuner:
         """The best replacement of variant v of reference ref in format m:
         (gain of the objective, index)."""
         values = self.moves(m, v, {ref: np.arange(self.scores[m, ref].shape[-1])})
-        return values.max() - values[self.chosen[m, ref][v]], int(values.argmax())
+        gains = self.judged(values - values[:, [self.chosen[m, ref][v]]])
+        return gains.max(), int(gains.argmax())
+
+    def judged(self, gains):
+        """The gain of each candidate from its gains per fold (folds, K)."""
+        return np.median(gains, axis=0) if FOLDS > 1 else gains[0]
 
     def moves(self, m, v, changes):
         """Correct counts when variant v of each reference in `changes` takes the
@@ -125,7 +157,7 @@ class Tuner:
         ok_m = inside & (vt == c.true_verdict[:, None])
         ok = np.where(elsewhere[:, None], ok_else, ok_m)
         if not SOFT:
-            return ok.sum(axis=0).astype(np.float64)
+            return self.folds.T @ ok.astype(np.float64)
         # The margin by which each file is recognised or missed: its right
         # hypothesis against the best wrong one, and its verdict's group
         # against the threshold, through a logistic.
@@ -140,7 +172,7 @@ class Tuner:
         new_group = np.where(wanted[:, None], group_t[:, 4], group_t[:, :3].max(axis=1))
         margin_m = np.minimum(at_true - rival, new_group - r.THRESHOLD)
         margin = np.where(elsewhere[:, None], margin_else, margin_m)
-        return (1 / (1 + np.exp(-margin / SOFT))).sum(axis=0) + ok.sum(axis=0)
+        return self.folds.T @ (1 / (1 + np.exp(-margin / SOFT)) + ok)
 
     def apply(self, m, ref, v, index):
         self.chosen[m, ref][v] = index
@@ -158,7 +190,8 @@ class Tuner:
         changes = {x: np.array([self.index[m, x][recipe] for recipe in recipes] + [self.chosen[m, x][v]])
                    for x in refs}
         values = self.moves(m, v, changes)
-        return values[:-1].max() - values[-1], recipes[int(values[:-1].argmax())]
+        gains = self.judged(values[:, :-1] - values[:, -1:])
+        return gains.max(), recipes[int(gains.argmax())]
 
     def table(self):
         lines = ['"""Renderings of the four variants of each reference character, per cell',
