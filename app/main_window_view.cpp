@@ -56,18 +56,13 @@ QIcon arrowIcon(int direction) {
     return QIcon(pixmap);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, QRect place) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, QRect place) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
+// A control of the window, named by its meaning and at its place.
+template <class Control>
+Control* placed(QWidget* parent, const char* name, QRect place) {
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    return control;
 }
 
 // The output settings read their combos' texts as typed: Qt's completer would
@@ -129,7 +124,7 @@ void MainWindowView::buildWidgets() {
 
 // Upper left.
 void MainWindowView::buildCharacterTable(MainWindowControls& w) {
-    bind(makeLabel(this, "tableTitle", QRect(40, 4, 300, 18)), &w.tableTitle);
+    bind(placed<QLabel>(this, "tableTitle", QRect(40, 4, 300, 18)), &w.tableTitle);
     for (int column = 0; column < 16; ++column) {
         auto* heading = new QLabel(this);
         heading->setObjectName(QStringLiteral("columnHeading_%1").arg(column));
@@ -138,7 +133,7 @@ void MainWindowView::buildCharacterTable(MainWindowControls& w) {
         bind(heading, &w.columnHeadings[column]);
     }
     for (int row = 0; row < static_cast<int>(w.rowHeadings.size()); ++row) {
-        auto* heading = makeLabel(
+        auto* heading = placed<QLabel>(
             this, "", QRect(6, 42 + static_cast<int>(row * CharTableWidget::kPitchY), 34, 18));
         heading->setObjectName(QStringLiteral("rowHeading_%1").arg(row));
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -154,8 +149,8 @@ void MainWindowView::buildCharacterTable(MainWindowControls& w) {
 
 // Upper right.
 void MainWindowView::buildEditGrid(MainWindowControls& w) {
-    bind(makeLabel(this, "gridTitle", QRect(452, 4, 300, 18)), &w.gridTitle);
-    bind(makeLabel(this, "fontLabel", QRect(452, 24, 300, 18)), &w.fontLabel);
+    bind(placed<QLabel>(this, "gridTitle", QRect(452, 4, 300, 18)), &w.gridTitle);
+    bind(placed<QLabel>(this, "fontLabel", QRect(452, 24, 300, 18)), &w.fontLabel);
     grid_ = new EditGridWidget(program_.editor, this);
     grid_->move(452, 46);
     connect(grid_, &EditGridWidget::boxClicked, this,
@@ -166,7 +161,7 @@ void MainWindowView::buildEditGrid(MainWindowControls& w) {
 
 void MainWindowView::addCommandButton(const char* name, QRect place, Control& control,
                                       Command command) {
-    QPushButton* button = makeButton(this, name, place);
+    QPushButton* button = placed<QPushButton>(this, name, place);
     bind(button, &control);
     connect(button, &QPushButton::clicked, this,
             [this, command] { handle([&] { program_.commandClicked(command); }); });
@@ -199,8 +194,8 @@ void MainWindowView::buildCommandButtons(CommandButtons& c) {
 
 // Lower middle.
 void MainWindowView::buildOutputGroup(MainWindowControls& w) {
-    bind(makeLabel(this, "outputTitle", QRect(232, 394, 200, 18)), &w.outputTitle);
-    bind(makeLabel(this, "lineFormatLabel", QRect(232, 418, 96, 20)), &w.lineFormatLabel);
+    bind(placed<QLabel>(this, "outputTitle", QRect(232, 394, 200, 18)), &w.outputTitle);
+    bind(placed<QLabel>(this, "lineFormatLabel", QRect(232, 418, 96, 20)), &w.lineFormatLabel);
     QComboBox* lineFormat = makeTypedCombo(
         this, "lineFormat",
         {QStringLiteral("Data code"), QStringLiteral(".Db code"), QStringLiteral("Code")},
@@ -209,7 +204,8 @@ void MainWindowView::buildOutputGroup(MainWindowControls& w) {
     connect(lineFormat, &QComboBox::editTextChanged, this, [this](const QString& text) {
         handle([&] { program_.lineFormatChanged(fromQt(text)); });
     });
-    bind(makeLabel(this, "numberNotationLabel", QRect(232, 444, 96, 20)), &w.numberNotationLabel);
+    bind(placed<QLabel>(this, "numberNotationLabel", QRect(232, 444, 96, 20)),
+         &w.numberNotationLabel);
     QComboBox* notation =
         makeTypedCombo(this, "numberNotation",
                        {QStringLiteral("&hNN"), QStringLiteral("$NN"), QStringLiteral("#NN"),
@@ -219,9 +215,7 @@ void MainWindowView::buildOutputGroup(MainWindowControls& w) {
     connect(notation, &QComboBox::editTextChanged, this, [this](const QString& text) {
         handle([&] { program_.numberNotationChanged(fromQt(text)); });
     });
-    auto* negative = new QCheckBox(this);
-    negative->setObjectName(QStringLiteral("negativeFontBox"));
-    negative->setGeometry(440, 418, 150, 20);
+    auto* negative = placed<QCheckBox>(this, "negativeFontBox", QRect(440, 418, 150, 20));
     bind(negative, &w.negativeFontBox);
     connect(negative, &QCheckBox::toggled, this,
             [this](bool on) { handle([&] { program_.negativeFontBoxChanged(on); }); });
@@ -234,17 +228,15 @@ void MainWindowView::buildOutputGroup(MainWindowControls& w) {
 }
 
 void MainWindowView::buildRangeFields(MainWindowControls& w) {
-    auto* partial = new QCheckBox(this);
-    partial->setObjectName(QStringLiteral("partialRangeBox"));
-    partial->setGeometry(232, 468, 120, 20);
+    auto* partial = placed<QCheckBox>(this, "partialRangeBox", QRect(232, 468, 120, 20));
     bind(partial, &w.partialRangeBox);
     connect(partial, &QCheckBox::toggled, this,
             [this](bool on) { handle([&] { program_.partialRangeBoxChanged(on); }); });
-    bind(makeLabel(this, "rangeLabel", QRect(232, 492, 62, 20)), &w.rangeLabel);
-    bind(makeLabel(this, "rangeFromLabel", QRect(296, 492, 12, 20)), &w.rangeFromLabel);
+    bind(placed<QLabel>(this, "rangeLabel", QRect(232, 492, 62, 20)), &w.rangeLabel);
+    bind(placed<QLabel>(this, "rangeFromLabel", QRect(296, 492, 12, 20)), &w.rangeFromLabel);
     addRangeField("firstCodeField", 310, w.firstCodeField, &Program::firstCodeFieldDoubleClicked,
                   &Program::firstCodeChanged);
-    bind(makeLabel(this, "rangeToLabel", QRect(360, 492, 20, 20)), &w.rangeToLabel);
+    bind(placed<QLabel>(this, "rangeToLabel", QRect(360, 492, 20, 20)), &w.rangeToLabel);
     addRangeField("lastCodeField", 382, w.lastCodeField, &Program::lastCodeFieldDoubleClicked,
                   &Program::lastCodeChanged);
 }
