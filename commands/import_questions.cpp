@@ -12,7 +12,7 @@ constexpr const char* kQuestionTitle = "Распознавание";
 
 void takeRecognisedParameters(Font& font, const Recognition& recognition) {
     font.format = recognition.format;
-    font.scan = static_cast<ScanMode>(recognition.scan);
+    font.scan = recognition.scan;
     font.positive = recognition.positive;
 }
 

@@ -6,7 +6,7 @@ namespace tsl {
 
 namespace {
 
-std::string reportScanName(int scan) {
+std::string reportScanName(ScanMode scan) {
     switch (scan) {
         case Vertical1: return "вертикальная 1";
         case Vertical2: return "вертикальная 2";

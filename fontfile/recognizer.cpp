@@ -257,7 +257,7 @@ Recognition recognizeFont(const ParsedSource& source, const ModelSet& models) {
     recognition.verdict = charsetVerdictOf(recognition.flags);
     if (!recognition.recognised()) return recognition;
     recognition.format = *cellFormatByNumber(winner.modelNumber);
-    recognition.scan = winner.hypothesis / 2;
+    recognition.scan = static_cast<ScanMode>(winner.hypothesis / 2);
     recognition.positive = winner.hypothesis % 2 == 0;
     return recognition;
 }

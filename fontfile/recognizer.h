@@ -82,7 +82,7 @@ struct CharsetFlags {
 // meaningful only when it is recognised.
 struct Recognition {
     CellFormat format = kCellFormats[0];
-    int scan = Vertical1;
+    ScanMode scan = Vertical1;
     bool positive = true;
     CharsetFlags flags;
     CharsetVerdict verdict = NotRecognised;
