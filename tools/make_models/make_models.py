@@ -9,8 +9,10 @@ them).
 Each variant of each reference character is one rendering (rendering() below):
 an X11 misc-fixed or Neep strike, or an outline face (DejaVu, Go, Old
 Standard, Charis SIL, 3270) at a pixel size, either as drawn or emboldened the
-way console fonts are (every stroke doubled one column to the right). Which four renderings each character gets in each cell format is the
-table in chosen_variants.py, written by tune_models.py.
+way console fonts are (every stroke doubled one column to the right), or the
+blend of the renderings whose ink has one size (the cells most of them ink).
+Which four renderings each character gets in each cell format is the table in
+chosen_variants.py, written by tune_models.py.
 
 Usage: make_models.py MODEL_FOLDER [--show] [--empty-space]
 --empty-space draws the space empty instead, to measure that choice again.
@@ -81,6 +83,11 @@ def neep(name, bold=False):
     return ("neep", name, bold)
 
 
+def blend(*recipes):
+    """The cells that most of the renderings ink, each rendering aligned first."""
+    return ("blend", recipes)
+
+
 def open_box(width, depth):
     """The visible space drawn by hand: a baseline `width` wide with uprights `depth` rows high."""
     return ("box", width, depth)
@@ -115,6 +122,38 @@ def picture_of(ink, width, height):
     return picture
 
 
+def majority_of(pictures, width, height):
+    """The cells inked in more than half of the pictures (all of one cell), aligned;
+    None when one of them is None."""
+    if any(p is None for p in pictures):
+        return None
+    ink = {(y, x) for y in range(height) for x in range(width)
+           if 2 * sum(p.rows[y][x] for p in pictures) > len(pictures)}
+    return picture_of(ink, width, height)
+
+
+def box_of(picture):
+    """The height and width of a picture's ink."""
+    cells = [(y, x) for y, row in enumerate(picture.rows) for x, inked in enumerate(row) if inked]
+    return (max(y for y, _ in cells) - min(y for y, _ in cells), max(x for _, x in cells) - min(x for _, x in cells))
+
+
+def blends(found, width, height):
+    """For every size of ink that three or more renderings share, the blend of
+    them all: a drawing between their designs, closer to each than they are to
+    one another."""
+    by_box = {}
+    for recipe, picture in found:
+        by_box.setdefault(box_of(picture), []).append(recipe)
+    out = []
+    for recipes in by_box.values():
+        if len(recipes) >= 3:
+            recipe = blend(*recipes)
+            pictures = [p for r, p in found if r in recipes]
+            out.append((recipe, majority_of(pictures, width, height)))
+    return [(r, p) for r, p in out if p is not None]
+
+
 def rendering(recipe, code, width, height):
     """Reference character `code` drawn by one rendering into a cell, aligned;
     None when the rendering has no such character or it does not fit."""
@@ -122,6 +161,8 @@ def rendering(recipe, code, width, height):
         _, wide, depth = recipe
         ink = {(depth - 1, x) for x in range(wide)} | {(y, x) for y in range(depth) for x in (0, wide - 1)}
         return picture_of(ink, width, height) if code == 0x20 else None
+    if recipe[0] == "blend":
+        return majority_of([rendering(part, code, width, height) for part in recipe[1]], width, height)
     ch = VISIBLE_SPACE if code == 0x20 else g.cp1251(code)
     size = recipe[2] if recipe[0] in ("dejavu", "face") else None
     font = font_of(recipe[0], recipe[1], size)
@@ -161,7 +202,7 @@ def pool(width, height, code):
         picture = rendering(recipe, code, width, height)
         if picture is not None:
             found.append((recipe, picture))
-    return found
+    return found + blends(found, width, height)
 
 
 def model_glyphs(width, height, table):

@@ -142,6 +142,28 @@ def glyph_scores(test, models, w, h):
     return score.reshape(test.shape[:-1] + (len(mdl),))
 
 
+def glyph_differences(test, models, w, h):
+    """int16 counts of differing cells (..., K) of test glyphs (..., n) against
+    model glyphs (K, n); an empty or full test glyph against a model with ink
+    counts as every cell differing, which scores 0 as the recogniser has it."""
+    n = w * h
+    t = test.reshape(-1, n).astype(np.float32)
+    mdl = models.reshape(-1, n).astype(np.float32)
+    tink = t.sum(axis=1)[:, None]
+    mink = mdl.sum(axis=1)[None, :]
+    hamming = (tink + mink - 2 * (t @ mdl.T)).astype(np.int16)
+    empty_or_full = ((tink == 0) | (tink == n)) & (mink > 0)
+    hamming = np.where(empty_or_full, np.int16(n), hamming)
+    return hamming.reshape(test.shape[:-1] + (len(mdl),))
+
+
+def score_of_differences(w, h):
+    """The score of each count of differing cells 0..w * h, as glyph_scores has it."""
+    n = w * h
+    d = np.arange(n + 1)
+    return np.maximum((((n - 3 * d).astype(np.float64) / h) / w).astype(np.float32), np.float32(0))
+
+
 def group_score(s):
     """Group products of slot scores s (..., 4) as the recogniser computes them."""
     s = -np.sort(-s, axis=-1)

@@ -68,7 +68,11 @@ class Tuner:
         self.c = corpus
         self.n = len(corpus.cases)
         self.folds = folds_of(corpus)
-        self.recipes, self.scores, self.chosen, self.index = {}, {}, {}, {}
+        # Counts of differing cells rather than scores: half the memory, and
+        # since a score falls as the count grows, the best of several variants
+        # is the score of their smallest count.
+        self.recipes, self.differences, self.chosen, self.index = {}, {}, {}, {}
+        self.score_of = [r.score_of_differences(w, h) for w, h in r.FORMATS]
         for m, (w, h) in enumerate(r.FORMATS):
             mask = r.hypothesis_mask(m)
             for ref, code in enumerate(g.REFERENCE_CODES):
@@ -83,9 +87,9 @@ class Tuner:
                 self.index[m, ref] = index
                 pictures = np.array(pictures)
                 test = corpus.test[m][:, :, [r.CHAR_INDEX[s] for s in REF_SLOTS[ref]]]
-                scores = r.glyph_scores(test, pictures, w, h)
-                scores[:, ~mask] = 0
-                self.recipes[m, ref], self.scores[m, ref] = recipes, scores
+                differences = r.glyph_differences(test, pictures, w, h)
+                differences[:, ~mask] = w * h
+                self.recipes[m, ref], self.differences[m, ref] = recipes, differences
                 current = models[m][[ref + 16 * v for v in range(4)]]
                 distance = (current[:, None, :] != pictures[None, :, :]).sum(axis=2)
                 self.chosen[m, ref] = [int(i) for i in distance.argmin(axis=1)]
@@ -94,8 +98,12 @@ class Tuner:
             print("pool", r.FORMATS[m], [len(self.recipes[m, ref]) for ref in range(16)], flush=True)
         self.slots = np.zeros((self.n, 6, 8, 20), np.float32)
         for (m, ref), picks in self.chosen.items():
-            self.slots[:, m, :, REF_SLOTS[ref]] = self.scores[m, ref][..., picks].max(-1).transpose(2, 0, 1)
+            self.slots[:, m, :, REF_SLOTS[ref]] = self.best_of(m, ref, picks).transpose(2, 0, 1)
         self.refresh()
+
+    def best_of(self, m, ref, picks):
+        """The score of the best of the renderings `picks` for each test character."""
+        return self.score_of[m][self.differences[m, ref][..., picks].min(-1)]
 
     def refresh(self):
         self.groups = r.groups_of(self.slots)
@@ -106,7 +114,7 @@ class Tuner:
     def move(self, m, ref, v):
         """The best replacement of variant v of reference ref in format m:
         (gain of the objective, index)."""
-        values = self.moves(m, v, {ref: np.arange(self.scores[m, ref].shape[-1])})
+        values = self.moves(m, v, {ref: np.arange(self.differences[m, ref].shape[-1])})
         gains = self.judged(values - values[:, [self.chosen[m, ref][v]]])
         return gains.max(), int(gains.argmax())
 
@@ -123,9 +131,9 @@ class Tuner:
         touched = set()
         for ref, candidates in changes.items():
             picks = self.chosen[m, ref]
-            scores = self.scores[m, ref]
-            others = scores[..., [p for i, p in enumerate(picks) if i != v]].max(-1)
-            new_slot = np.maximum(others[..., None], scores[..., candidates])
+            differences = self.differences[m, ref]
+            others = differences[..., [p for i, p in enumerate(picks) if i != v]].min(-1)
+            new_slot = self.score_of[m][np.minimum(others[..., None], differences[..., candidates])]
             for i, s in enumerate(REF_SLOTS[ref]):
                 slots[:, :, s] = new_slot[:, :, i]
                 touched.add(s // 4)
@@ -177,7 +185,7 @@ class Tuner:
     def apply(self, m, ref, v, index):
         self.chosen[m, ref][v] = index
         picks = self.chosen[m, ref]
-        self.slots[:, m, :, REF_SLOTS[ref]] = self.scores[m, ref][..., picks].max(-1).transpose(2, 0, 1)
+        self.slots[:, m, :, REF_SLOTS[ref]] = self.best_of(m, ref, picks).transpose(2, 0, 1)
         self.refresh()
 
     def style_move(self, m, group, v):
