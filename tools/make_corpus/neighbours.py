@@ -87,12 +87,6 @@ CHANGES = [("bolder", bolder), ("wider", wider), ("shorter", shorter),
            ("thinner", thinner), ("narrower", narrower), ("taller", taller)]
 
 
-def vertical1_line(picture):
-    h, w = picture.shape
-    bits = picture.reshape(h // 8, 8, w).transpose(0, 2, 1)
-    return np.packbits(bits, axis=2, bitorder="little").reshape(-1).tobytes().hex().upper()
-
-
 def main():
     source, output = sys.argv[1], sys.argv[2]
     os.makedirs(output, exist_ok=True)
@@ -109,7 +103,7 @@ def main():
         pictures = r.from_vertical1(np.frombuffer(data, np.uint8).reshape(224, -1), w, h)
         label, change = CHANGES[i % len(CHANGES)]
         out = [f"{lines[0]} {label}"]
-        out += [vertical1_line(change(p) if p.any() else p) for p in pictures]
+        out += [r.to_scan(change(p) if p.any() else p, 0).tobytes().hex().upper() for p in pictures]
         with open(os.path.join(output, f"{stem}_{label}_{cell}.glyphs"), "w") as f:
             f.write("\n".join(out) + "\n")
 

@@ -20,8 +20,9 @@ Needs: python3-pil, xfonts-base, fonts-dejavu-core, fonts-dejavu-extra and
 the packages of scripts/deps-tools.txt.
 
 The typefaces drawn here (X11 misc-fixed with the console fonts of its design,
-Neep, DejaVu, Go, Old Standard, Charis SIL and 3270) are kept out of the accuracy corpus (tools/make_corpus), so the
-accuracy says how the program does on fonts it has never seen."""
+Neep, DejaVu, Go, Old Standard, Charis SIL and 3270) are kept out of the
+accuracy corpus (tools/make_corpus), so the accuracy says how the program does
+on fonts it has never seen."""
 
 import functools
 import os
@@ -135,7 +136,9 @@ def majority_of(pictures, width, height):
 def box_of(picture):
     """The height and width of a picture's ink."""
     cells = [(y, x) for y, row in enumerate(picture.rows) for x, inked in enumerate(row) if inked]
-    return (max(y for y, _ in cells) - min(y for y, _ in cells), max(x for _, x in cells) - min(x for _, x in cells))
+    rows = [y for y, _ in cells]
+    columns = [x for _, x in cells]
+    return (max(rows) - min(rows), max(columns) - min(columns))
 
 
 def blends(found, width, height):
@@ -144,14 +147,14 @@ def blends(found, width, height):
     one another."""
     by_box = {}
     for recipe, picture in found:
-        by_box.setdefault(box_of(picture), []).append(recipe)
+        by_box.setdefault(box_of(picture), []).append((recipe, picture))
     out = []
-    for recipes in by_box.values():
-        if len(recipes) >= 3:
-            recipe = blend(*recipes)
-            pictures = [p for r, p in found if r in recipes]
-            out.append((recipe, majority_of(pictures, width, height)))
-    return [(r, p) for r, p in out if p is not None]
+    for members in by_box.values():
+        if len(members) >= 3:
+            picture = majority_of([p for _, p in members], width, height)
+            if picture is not None:
+                out.append((blend(*(r for r, _ in members)), picture))
+    return out
 
 
 def rendering(recipe, code, width, height):

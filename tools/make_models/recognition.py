@@ -127,19 +127,7 @@ def align(pics):
 
 def glyph_scores(test, models, w, h):
     """float32 scores (..., K) of test glyphs (..., n) against model glyphs (K, n)."""
-    n = w * h
-    t = test.reshape(-1, n).astype(np.float32)
-    mdl = models.reshape(-1, n).astype(np.float32)
-    both = t @ mdl.T
-    tink = t.sum(axis=1)[:, None]
-    mink = mdl.sum(axis=1)[None, :]
-    hamming = tink + mink - 2 * both
-    match = n - 3 * hamming
-    score = ((match.astype(np.float64) / h) / w).astype(np.float32)
-    score = np.maximum(score, np.float32(0))
-    empty_or_full = ((tink == 0) | (tink == n)) & (mink > 0)
-    score = np.where(empty_or_full, np.float32(0), score)
-    return score.reshape(test.shape[:-1] + (len(mdl),))
+    return score_of_differences(w, h)[glyph_differences(test, models, w, h)]
 
 
 def glyph_differences(test, models, w, h):
@@ -158,7 +146,8 @@ def glyph_differences(test, models, w, h):
 
 
 def score_of_differences(w, h):
-    """The score of each count of differing cells 0..w * h, as glyph_scores has it."""
+    """The score of each count of differing cells 0..w * h, as the recogniser scores it:
+    3p - 2 for a share p of agreeing cells, in single precision, never below 0."""
     n = w * h
     d = np.arange(n + 1)
     return np.maximum((((n - 3 * d).astype(np.float64) / h) / w).astype(np.float32), np.float32(0))

@@ -8,8 +8,8 @@ group the rendering that gains most, then of each single character (not with
 TUNE_SINGLE=0), round after round until nothing gains or ROUNDS are done, and
 writes the table for make_models.py (to TUNE_OUT if set). With TUNE_FOLDS
 above 1 a change must gain in the median of that many folds of typefaces.
-ROUNDS 0 writes
-the table of the model files as they are. TUNE_PROCESSES (8) draws the pools.
+ROUNDS 0 writes the table of the model files as they are. TUNE_PROCESSES (8)
+draws the pools.
 
 Usage: tune_models.py DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER [ROUNDS]
 Writes tools/make_models/chosen_variants.py."""
