@@ -12,6 +12,7 @@
 #include "editor/main_window.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_parser.h"
+#include "platform/shown_text.h"
 
 namespace tsl {
 
@@ -66,7 +67,7 @@ struct RecognisedFile {
 
 std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& platform) {
     auto fail = [&](const std::string& message) {
-        platform.ask(message, Buttons::Ok, Icon::None);
+        platform.ask(shownText(message), Buttons::Ok, Icon::None);
         platform.setMainPointer(Pointer::Normal);
         return std::nullopt;
     };

@@ -5,6 +5,7 @@
 
 #include "commands/output_range.h"
 #include "editor/font_commands.h"
+#include "platform/shown_text.h"
 
 namespace tsl {
 
@@ -103,7 +104,7 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
         if (!path) return;
         writeFontSource(editor, files, platform.files(), *path, range, byteCount);
     } catch (const std::exception& failure) {
-        platform.ask(failure.what(), Buttons::Ok, Icon::None);
+        platform.ask(shownText(failure.what()), Buttons::Ok, Icon::None);
         return;
     }
     markFontSaved(editor);

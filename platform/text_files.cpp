@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include "platform/save_temporaries.h"
 
 namespace tsl {
 
@@ -50,7 +51,19 @@ std::optional<std::string> notRegular(const struct stat& info) {
     if (S_ISREG(info.st_mode)) return std::nullopt;
     if (S_ISDIR(info.st_mode)) return "это папка";
     if (S_ISFIFO(info.st_mode)) return "это канал, а не обычный файл";
+    if (S_ISSOCK(info.st_mode)) return "это сокет, а не обычный файл";
     return "это устройство, а не обычный файл";
+}
+
+// Why the file at `path` did not open: a socket, say, is refused by the
+// system with a code that means nothing to the user.
+std::string whyNotOpened(const std::string& path, int error) {
+    if (error == ENOENT) return "файл не найден";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (const auto refused = notRegular(info)) return *refused;
+    }
+    return reason(error);
 }
 
 FileFailure cannotOpen(const std::string& path, const std::string& why) {
@@ -73,7 +86,7 @@ FileFailure cannotRead(const std::string& path, int error) {
 std::FILE* openRegular(const std::string& path) {
     // Without blocking, so that a pipe is refused rather than waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw cannotOpen(path, errno == ENOENT ? "файл не найден" : reason(errno));
+    if (fd < 0) throw cannotOpen(path, whyNotOpened(path, errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
@@ -107,68 +120,22 @@ std::string noTemporary(const std::string& folder, int error) {
     return reason(error);
 }
 
+// As many links as the system follows in one path.
+constexpr int kLinksFollowed = 40;
+
 // The file a path names: links are followed to their end, and a link whose file
 // does not exist names that file, which the save is to make.
 std::string linkedFile(const std::string& path) {
     std::filesystem::path place(path);
-    for (int depth = 0; depth < 40; ++depth) {
+    for (int followed = 0;; ++followed) {
         struct stat info {};
         if (::lstat(place.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return place.string();
+        if (followed == kLinksFollowed) throw cannotCreate(path, reason(ELOOP));
         std::error_code error;
         const std::filesystem::path named = std::filesystem::read_symlink(place, error);
         if (error) throw cannotCreate(path, reason(error.value()));
         place = named.is_absolute() ? named : place.parent_path() / named;
     }
-    throw cannotCreate(path, reason(ELOOP));
-}
-
-const char* const kTemporaryMark = ".tessaline-";
-
-std::string temporaryPrefix(const std::string& target) {
-    return "." + std::filesystem::path(target).filename().string() + kTemporaryMark;
-}
-
-// Hidden beside the target, named after it and this process.
-std::string temporaryName(const std::string& target) {
-    static int serial = 0;
-    const std::string name =
-        temporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-    return (std::filesystem::path(folderOf(target)) / name).string();
-}
-
-// A save killed between naming its temporary and renaming it leaves that file;
-// the next save of the same target removes those whose process has ended.
-void removeStaleTemporaries(const std::string& target) {
-    const std::string prefix = temporaryPrefix(target);
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folderOf(target), error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            ::unlink(entry->path().c_str());
-        }
-    }
-}
-
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Gives a file made without a name the name `name`; false with errno set.
-bool linkUnnamed(int fd, const std::string& name) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        return true;
-    }
-    if (errno != ENOENT) return false;
-    // Without /proc the descriptor itself is linked, which needs more rights.
-    return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 }  // namespace
@@ -183,55 +150,72 @@ int DiskTextFiles::freeFile() {
     return file;
 }
 
-int DiskTextFiles::createUnnamedIn(const std::string& folder) {
-    // Created as any new file would be, so the umask applies.
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+int DiskTextFiles::createUnnamedIn(const std::string& folder, mode_t mode) {
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
 }
 
-int DiskTextFiles::createTemporaryBeside(const std::string& target, std::string& temporary) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = temporaryName(target);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+int DiskTextFiles::createTemporaryBeside(const std::string& target, mode_t mode,
+                                         std::string& temporary) {
+    return createNamedTemporary(target, mode, temporary);
+}
+
+int DiskTextFiles::syncFolder(int folder) {
+    // Some file systems have no folder entries of their own to sync.
+    if (::fsync(folder) == 0 || errno == EINVAL || errno == EOPNOTSUPP) return 0;
+    return errno;
+}
+
+// The file the replacement is written to; -1 with errno set when none can be made.
+int DiskTextFiles::createTemporary(OpenFile& f, const std::string& folder) {
+    // Only the user reads a replacement until it gets the earlier file's rights
+    // at the end; a new file is created as any other, so the umask applies.
+    const mode_t mode = f.earlier ? 0600 : 0666;
+    const int fd = createUnnamedIn(folder, mode);
+    if (fd >= 0) {
+        // Marked before it has a name, so no other save takes it for a leftover.
+        [[maybe_unused]] const bool marked = markInUse(fd);
+        return fd;
     }
-    return -1;
+    // File systems without unnamed files get a named one, removed on failure.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+    return createTemporaryBeside(f.target, mode, f.temporary);
 }
 
 void DiskTextFiles::openReplacement(int file, const std::string& path) {
     if (isOpen(file)) throw FileFailure("Файл уже открыт: " + inQuotes(path) + ".");
-    const std::string target = linkedFile(path);
+    OpenFile f;
+    f.path = path;
+    f.target = linkedFile(path);
     struct stat earlier {};
-    const bool exists = ::stat(target.c_str(), &earlier) == 0;
-    if (exists) {
+    if (::stat(f.target.c_str(), &earlier) == 0) {
         if (const auto refused = notRegular(earlier)) throw cannotCreate(path, *refused);
         // Replacing needs only the folder's permission; the user's own file must
         // still refuse the save when it refuses writing.
-        const int probe = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const int probe = ::open(f.target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (probe < 0) throw cannotCreate(path, reason(errno));
         ::close(probe);
+        f.earlier.emplace(f.target, earlier);
     }
-    removeStaleTemporaries(target);
-    const std::string folder = folderOf(target);
-    std::string temporary;
-    int fd = createUnnamedIn(folder);
-    // File systems without unnamed files get a named one, removed on failure.
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        fd = createTemporaryBeside(target, temporary);
+    const std::string folder = folderOf(f.target);
+    // Held from the start, so that the sync after the rename finds a descriptor free.
+    f.folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (f.folder < 0) throw cannotCreate(path, reason(errno));
+    removeStaleTemporaries(f.target);
+    const int fd = createTemporary(f, folder);
+    if (fd < 0) {
+        const int error = errno;
+        release(f);
+        throw cannotCreate(path, noTemporary(folder, error));
     }
-    if (fd < 0) throw cannotCreate(path, noTemporary(folder, errno));
-    if (exists) {
-        // Ownership first: a change of owner may clear the set-id bits.
-        [[maybe_unused]] const int owned = ::fchown(fd, earlier.st_uid, earlier.st_gid);
-        [[maybe_unused]] const int kept = ::fchmod(fd, earlier.st_mode & 07777);
-    }
-    std::FILE* handle = ::fdopen(fd, "wb");
-    if (handle == nullptr) {
+    if (f.earlier) f.earlier->giveOwner(fd);
+    f.handle = ::fdopen(fd, "wb");
+    if (f.handle == nullptr) {
         const int error = errno;
         ::close(fd);
-        if (!temporary.empty()) ::unlink(temporary.c_str());
+        release(f);
         throw cannotCreate(path, reason(error));
     }
-    open_[file] = OpenFile{handle, path, temporary, target};
+    open_[file] = std::move(f);
 }
 
 DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
@@ -275,40 +259,43 @@ int DiskTextFiles::putInPlace(OpenFile& f) {
         // rename, for which the file needs a name of its own first.
         if (linkUnnamed(fd, f.target)) return 0;
         if (errno != EEXIST) return errno;
-        while (f.temporary.empty()) {
-            const std::string named = temporaryName(f.target);
-            if (linkUnnamed(fd, named)) {
-                f.temporary = named;
-            } else if (errno != EEXIST) {
-                return errno;
-            }
-        }
+        if (const int error = nameTemporary(fd, f.target, f.temporary)) return error;
     }
     if (std::rename(f.temporary.c_str(), f.target.c_str()) != 0) return errno;
     f.temporary.clear();
     return 0;
 }
 
+// Gives up what is left of the replacement: its temporary goes while it is still
+// marked in use.
+void DiskTextFiles::release(OpenFile& f) {
+    if (!f.temporary.empty()) ::unlink(f.temporary.c_str());
+    if (f.handle != nullptr) std::fclose(f.handle);
+    if (f.folder >= 0) ::close(f.folder);
+}
+
 void DiskTextFiles::close(int file) {
     auto it = open_.find(file);
     if (it == open_.end()) return;
-    OpenFile f = it->second;
+    OpenFile f = std::move(it->second);
     open_.erase(it);
-    // The replacement goes in only once every byte of it is on the disk.
-    int error = 0;
-    if (std::fflush(f.handle) != 0 || ::fsync(::fileno(f.handle)) != 0) error = errno;
+    const int fd = ::fileno(f.handle);
+    // The rights go on after the last write, which would clear the set-id bits,
+    // and the replacement goes in only once every byte of it is on the disk.
+    int error = std::fflush(f.handle) == 0 ? 0 : errno;
+    if (error == 0 && f.earlier) error = f.earlier->giveRights(fd);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (error == 0) error = putInPlace(f);
-    if (error == 0) syncFolder(folderOf(f.target));
-    std::fclose(f.handle);
-    if (!f.temporary.empty()) ::unlink(f.temporary.c_str());
+    // Without the folder on the disk the rename may still be undone by a crash.
+    if (error == 0) error = syncFolder(f.folder);
+    release(f);
     if (error != 0) throw cannotWrite(f.path, error);
 }
 
 void DiskTextFiles::discard(int file) {
     auto it = open_.find(file);
     if (it == open_.end()) return;
-    std::fclose(it->second.handle);
-    if (!it->second.temporary.empty()) ::unlink(it->second.temporary.c_str());
+    release(it->second);
     open_.erase(it);
 }
 

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/file_attributes.h"
 
 namespace tsl {
 
@@ -66,11 +69,11 @@ class DiskTextFiles : public TextFiles {
 
     std::string readAll(const std::string& path) override;
     int freeFile() override;
-    // Writes a temporary file beside the target, with the target's owner and
-    // permissions, and renames it over the target on close, once it is on the
-    // disk. A link is followed to the file it names, which is made when it does
-    // not exist. A target that is not a regular file, or a folder where no
-    // temporary file can be made, refuses the save.
+    // Writes a temporary file beside the target, gives it the target's owner,
+    // permissions, ACL and extended attributes, and renames it over the target
+    // on close, once it is on the disk. A link is followed to the file it names,
+    // which is made when it does not exist. A target that is not a regular
+    // file, or a folder where no temporary file can be made, refuses the save.
     void openReplacement(int file, const std::string& path) override;
     void write(int file, const std::string& text, bool lineEnd) override;
     void close(int file) override;
@@ -84,17 +87,24 @@ class DiskTextFiles : public TextFiles {
         std::string path;
         std::string temporary;  // its name beside `target`; empty while it has none
         std::string target;
+        int folder = -1;                        // the target's folder, synced after the rename
+        std::optional<FileAttributes> earlier;  // of the file replaced, when there is one
     };
     OpenFile& require(int file);
-    // A new file without a name in `folder`, which vanishes unless it is linked
-    // in; -1 with errno set when the folder takes none.
-    virtual int createUnnamedIn(const std::string& folder);
-    // A new, empty file beside `target`, with a hidden name made of the
-    // target's and this process's; -1 with errno set when the folder takes none.
-    virtual int createTemporaryBeside(const std::string& target, std::string& temporary);
+    // A new file with `mode` without a name in `folder`, which vanishes unless
+    // it is linked in; -1 with errno set when the folder takes none.
+    virtual int createUnnamedIn(const std::string& folder, mode_t mode);
+    // A new, empty file with `mode` beside `target`, with a short hidden name,
+    // marked as in use; -1 with errno set when the folder takes none.
+    virtual int createTemporaryBeside(const std::string& target, mode_t mode,
+                                      std::string& temporary);
+    // Puts the folder's entries on the disk: 0, or the errno of the failure.
+    virtual int syncFolder(int folder);
 
   private:
+    int createTemporary(OpenFile& f, const std::string& folder);
     int putInPlace(OpenFile& f);
+    static void release(OpenFile& f);
     std::map<int, OpenFile> open_;
 };
 

@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libacl1-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
     locales

@@ -23,6 +23,7 @@
 #include "support/font_files.h"
 #include "support/recognition_support.h"
 #include "support/scripted_platform.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace tsl {
@@ -429,6 +430,15 @@ INSTANTIATE_TEST_SUITE_P(
                         return f.scratch.file("pipe.fnt");
                     },
                     "pipe.fnt»: это канал, а не обычный файл."},
+        FailureCase{"SourceIsASocket",
+                    [](ImportFixture& f) {
+                        makeSocket(f.scratch.file("socket.fnt"));
+                        return f.scratch.file("socket.fnt");
+                    },
+                    "socket.fnt»: это сокет, а не обычный файл."},
+        FailureCase{"NameNotInUtf8",
+                    [](ImportFixture& f) { return f.scratch.file("gone\xFF\xD0.fnt"); },
+                    "gone\\xFF\\xD0.fnt»: файл не найден."},
         FailureCase{"SourceReadError", [](ImportFixture&) { return std::string("/proc/self/mem"); },
                     "Ошибка чтения файла «/proc/self/mem»: ошибка ввода-вывода."},
         FailureCase{"ModelIsAFolder",

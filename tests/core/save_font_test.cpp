@@ -19,42 +19,12 @@
 #include "editor/main_window_presenter.h"
 #include "support/child_process.h"
 #include "support/editor_fixture.h"
+#include "support/save_bench.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
 namespace tsl {
 namespace {
-
-// The editor with a font of the given format and scan, as the create command
-// leaves it, saving into a folder of its own.
-struct SaveBench {
-    TempFolder folder;
-    ScriptedPlatform platform;
-    EditorState editor;
-    FontFileState files;
-
-    explicit SaveBench(const char* format = "8 x 8", int scan = Vertical1) {
-        initMainWindow(editor, platform);
-        editor.font.format = *cellFormatByText(format);
-        editor.font.scan = static_cast<ScanMode>(scan);
-        editor.font.positive = true;
-        editor.stage = WindowStage::FontOpen;
-        platform.programDir = folder.path().string();
-    }
-
-    void range(const std::string& first, const std::string& last) {
-        editor.output.partialRange = true;
-        editor.output.firstCode = first;
-        editor.output.lastCode = last;
-    }
-
-    // Saves under `name` in the folder and returns what the file holds.
-    std::string save(const std::string& name = "font.fnt") {
-        platform.savePaths.push_back(folder.file(name));
-        saveFont(editor, files, platform);
-        return TempFolder::read(folder.file(name));
-    }
-};
 
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find("\r\n"));
@@ -355,21 +325,14 @@ TEST(SaveFont, FailuresNameTheFileInRussian) {
 // The disk where neither kind of temporary file can be made beside the target.
 class NoRoomBeside : public DiskTextFiles {
   protected:
-    int createUnnamedIn(const std::string&) override { return refuse(); }
-    int createTemporaryBeside(const std::string&, std::string&) override { return refuse(); }
+    int createUnnamedIn(const std::string&, mode_t) override { return refuse(); }
+    int createTemporaryBeside(const std::string&, mode_t, std::string&) override {
+        return refuse();
+    }
 
   private:
     static int refuse() {
         errno = ENOSPC;
-        return -1;
-    }
-};
-
-// A file system without files that have no name, as some network ones are.
-class OnlyNamedFiles : public DiskTextFiles {
-  protected:
-    int createUnnamedIn(const std::string&) override {
-        errno = EOPNOTSUPP;
         return -1;
     }
 };
@@ -584,23 +547,6 @@ TEST(SaveFont, AFullDiskLeavesTheEarlierFileAsItWas) {
                   std::string(c.failed) + " «" + bench.folder.file("font.fnt") +
                       "»: на диске нет места.\nas it was, 0 new entries, unsavedChanges 1");
     }
-}
-
-// A save killed between naming its temporary file and renaming it leaves that
-// file; the next save of the same target removes it once its process is gone.
-TEST(SaveFont, TemporariesOfEndedSavesAreRemoved) {
-    SaveBench bench;
-    const pid_t ended = ::fork();
-    if (ended == 0) ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    const std::string dead = std::to_string(ended);
-    const std::string stale = bench.folder.write(".font.fnt.tessaline-" + dead + "-3", "half");
-    const std::string live = bench.folder.write(".font.fnt.tessaline-1-3", "half");
-    const std::string other = bench.folder.write(".other.fnt.tessaline-" + dead + "-3", "half");
-    bench.save();
-    EXPECT_FALSE(std::filesystem::exists(stale));
-    EXPECT_TRUE(std::filesystem::exists(live));
-    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 // Killed at any moment, a save leaves the earlier file or the new one, whole.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/child_process.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace tsl {
@@ -53,10 +54,12 @@ TEST(TextFiles, OnlyRegularFilesAreOpened) {
     TempFolder temp;
     std::filesystem::create_directory(temp.file("folder.fnt"));
     ::mkfifo(temp.file("pipe.fnt").c_str(), 0644);
+    ASSERT_TRUE(makeSocket(temp.file("socket.fnt")));
     const std::pair<std::string, std::string> refused[] = {
         {temp.file("folder.fnt"), "это папка"},
         {temp.file("pipe.fnt"), "это канал, а не обычный файл"},
         {"/dev/zero", "это устройство, а не обычный файл"},
+        {temp.file("socket.fnt"), "это сокет, а не обычный файл"},
     };
     const Watchdog watchdog(5);
     for (const auto& [path, why] : refused) {

@@ -20,36 +20,60 @@ class Watchdog {
     Watchdog& operator=(const Watchdog&) = delete;
 };
 
-// Runs `body` in a child process, for what a test must not do to itself (drop
-// its rights, mount a file system of its own), and returns what the body
-// returned; nothing when the child did not end normally within `seconds`.
-inline std::optional<std::string> inChild(const std::function<std::string()>& body,
-                                          unsigned seconds = 20) {
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child < 0) return std::nullopt;
-    if (child == 0) {
-        ::close(out[0]);
+// A child process running `body`, for what a test must not do to itself (drop
+// its rights, mount a file system of its own, enter a PID namespace) or for
+// what runs beside the test; the test collects what the body returned.
+class ChildProcess {
+  public:
+    explicit ChildProcess(const std::function<std::string()>& body, unsigned seconds = 20) {
+        if (::pipe(out_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ != 0) {
+            ::close(out_[1]);
+            return;
+        }
+        ::close(out_[0]);
         ::alarm(seconds);
         const std::string said = body();
         std::size_t written = 0;
         while (written < said.size()) {
-            const ssize_t n = ::write(out[1], said.data() + written, said.size() - written);
+            const ssize_t n = ::write(out_[1], said.data() + written, said.size() - written);
             if (n <= 0) ::_exit(2);
             written += static_cast<std::size_t>(n);
         }
         ::_exit(0);
     }
-    ::close(out[1]);
-    std::string said;
-    char chunk[4096];
-    for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) said.append(chunk, n);
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return said;
+    ~ChildProcess() { result(); }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    // What the body returned, once the child has ended; nothing when it did not
+    // end normally within its seconds.
+    std::optional<std::string> result() {
+        if (pid_ <= 0) return std::nullopt;
+        std::string said;
+        char chunk[4096];
+        for (ssize_t n; (n = ::read(out_[0], chunk, sizeof chunk)) > 0;) said.append(chunk, n);
+        ::close(out_[0]);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+        return said;
+    }
+
+  private:
+    int out_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+// Runs `body` in a child process and returns what it returned; nothing when the
+// child did not end normally within `seconds`.
+inline std::optional<std::string> inChild(const std::function<std::string()>& body,
+                                          unsigned seconds = 20) {
+    return ChildProcess(body, seconds).result();
 }
 
 }  // namespace tsl
