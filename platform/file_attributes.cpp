@@ -117,8 +117,13 @@ int FileAttributes::giveRights(int fd) const {
         // Only the system decides which security attributes a user may set.
         if (!given && name.rfind("user.", 0) == 0) return errno;
     }
-    const bool aclKept = giveAcl(fd);
-    return ::fchmod(fd, keptMode(aclKept)) == 0 ? 0 : errno;
+    const mode_t mode = keptMode(giveAcl(fd));
+    if (::fchmod(fd, mode) == 0) return 0;
+    // Some file systems (FAT, say) give every file the mode of their mount and
+    // refuse another: what matters is that the new file may do no more.
+    const int error = errno;
+    struct stat now {};
+    return ::fstat(fd, &now) == 0 && (now.st_mode & 07777 & ~mode) == 0 ? 0 : error;
 }
 
 }  // namespace tsl
