@@ -26,6 +26,8 @@ std::vector<std::pair<std::string, std::string>> attributesOf(const std::string&
     const ssize_t got = ::listxattr(path.c_str(), names.data(), names.size());
     if (got <= 0) return attributes;
     names.resize(static_cast<std::size_t>(got));
+    // Each name ends with a NUL, the last one too.
+    if (names.back() != '\0') names.push_back('\0');
     for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
         const std::string name = names.c_str() + at;
         if (!isKept(name)) continue;
