@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 

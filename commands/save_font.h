@@ -4,7 +4,7 @@
 
 #include "commands/font_file_state.h"
 #include "editor/editor_state.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "fontfile/source_writer.h"
 #include "platform/platform.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/control.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 

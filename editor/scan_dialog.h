@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/control.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "platform/platform.h"
 
 namespace tsl {

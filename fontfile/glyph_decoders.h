@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "fontfile/glyph_decoders.h"
 #include "fontfile/model_file.h"
 #include "fontfile/source_parser.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 namespace {

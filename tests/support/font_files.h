@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "platform/platform.h"
 
 namespace tsl {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "commands/model_set.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "fontfile/source_parser.h"
 #include "platform/text_files.h"
 #include "support/glyph_pictures.h"

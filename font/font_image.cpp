@@ -1,4 +1,4 @@
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 
