@@ -15,7 +15,7 @@ std::string twoDigits(int n) {
     return n < 10 ? digits.insert(0, 1, '0') : digits;
 }
 
-std::string scanTag(int scan) {
+std::string scanTag(ScanMode scan) {
     const bool vertical = isVerticalScan(scan);
     std::string tag(1, vertical ? 'v' : 'h');
     return tag += std::to_string(vertical ? scan + 1 : scan - 1);

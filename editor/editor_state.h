@@ -72,7 +72,7 @@ struct EditorState {
     std::array<std::uint8_t, 72> rollbackGlyph{};
     // The byte scan the rollback copy was taken in, so that a rollback after a
     // scan conversion brings back the picture rather than stale bytes.
-    int rollbackScan = Vertical1;
+    ScanMode rollbackScan = Vertical1;
 };
 
 // The bytes of one character in the image.

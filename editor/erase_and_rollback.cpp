@@ -23,7 +23,7 @@ std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
     std::array<std::uint8_t, 72> bytes{};
     const auto count = static_cast<std::size_t>(font.format.bytesPerChar);
     transcodeGlyph(std::span(state.rollbackGlyph).first(count), std::span(bytes).first(count),
-                   font.format.width, font.format.height, state.rollbackScan, font.scan);
+                   {font.format, state.rollbackScan}, font.scan);
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ enum ScanMode : int {
     Horizontal2 = 3,
     NoFont = 255
 };
+
+// The four byte scans, in the order of their numbers and of the scan options.
+inline constexpr std::array<ScanMode, 4> kByteScans{Vertical1, Vertical2, Horizontal1,
+                                                    Horizontal2};
 
 struct CellFormat {
     std::string_view text;
@@ -52,11 +57,17 @@ inline bool takesHorizontalScans(int cellWidth) {
     return cellWidth % 8 == 0;
 }
 
+// The scans a cell format takes: the vertical two, and the horizontal two when
+// its rows are whole bytes.
+inline std::span<const ScanMode> scansOf(const CellFormat& format) {
+    return std::span(kByteScans).first(takesHorizontalScans(format.width) ? 4 : 2);
+}
+
 // One of the four layouts; NoFont and other values select none.
-inline bool isByteScan(int scan) {
+inline bool isByteScan(ScanMode scan) {
     return scan >= Vertical1 && scan <= Horizontal2;
 }
-inline bool isVerticalScan(int scan) {
+inline bool isVerticalScan(ScanMode scan) {
     return scan == Vertical1 || scan == Vertical2;
 }
 
@@ -74,11 +85,11 @@ inline constexpr std::array<ScanNames, 4> kScanNames{{
 }};
 
 // The names of a scan; NoFont and other values have empty names.
-ScanNames scanNames(int scan);
-inline std::string scanDisplayName(int scan) {
+ScanNames scanNames(ScanMode scan);
+inline std::string scanDisplayName(ScanMode scan) {
     return std::string(scanNames(scan).display);
 }
-inline std::string scanOptionCaption(int scan) {
+inline std::string scanOptionCaption(ScanMode scan) {
     return std::string(scanNames(scan).option);
 }
 
@@ -100,8 +111,8 @@ struct PixelPosition {
 //   Horizontal2 byte 2, bit 5     (the same row byte, leftmost = bit 0)
 // Vertical bands run top to bottom, `width` bytes each; horizontal rows are
 // width / 8 bytes, left to right.
-BitAddress bitOfPixel(int scan, int width, int row, int column);
-PixelPosition pixelOfBit(int scan, int width, int byte, int bit);
+BitAddress bitOfPixel(ScanMode scan, int width, int row, int column);
+PixelPosition pixelOfBit(ScanMode scan, int width, int byte, int bit);
 
 // The font being edited: its cell format, its byte scan, its polarity and the
 // image of its characters' bytes, which is kept positive whatever the polarity.
@@ -112,5 +123,15 @@ struct Font {
     bool positive = false;
     FontImage image{};
 };
+
+// How a character's pixels lie in its bytes: its cell format and its byte scan.
+struct GlyphLayout {
+    CellFormat format{};
+    ScanMode scan = Vertical1;
+};
+
+inline GlyphLayout glyphLayout(const Font& font) {
+    return {font.format, font.scan};
+}
 
 }  // namespace tsl

@@ -132,15 +132,18 @@ float bestVariantScore(const GlyphColumns& test, bool blankTest, const Reference
     return fewest > kLargestCellCount ? 0.0f : kScoresByDiffering[modelNumber][fewest];
 }
 
-// The test characters of the slots 0..19 as they lie in one scan, and which
+// The test characters of the slots 0..19 as they lie in one layout, and which
 // of them are blank, in either polarity alike.
 struct StoredCharacters {
+    GlyphLayout layout;
     std::array<GlyphColumns, kGroupSlot> glyph;
     std::array<bool, kGroupSlot> blank;
 };
 
-StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& format, int scan) {
+StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& format,
+                                  ScanMode scan) {
     StoredCharacters characters;
+    characters.layout = {format, scan};
     for (int slot = 0; slot < kGroupSlot; ++slot) {
         const int character = slotPair(slot).testCharacter;
         characters.glyph[slot] =
@@ -152,9 +155,10 @@ StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& 
 
 template <int Width>
 void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
-                     const ModelGlyphs& models, const CellFormat& format, int scan, bool positive) {
+                     const ModelGlyphs& models, bool positive) {
+    const CellFormat& format = characters.layout.format;
     const int modelNumber = format.formatNumber;
-    const int h = hypothesisNumber(scan, positive);
+    const int h = hypothesisNumber(characters.layout.scan, positive);
     auto table = [&](int slot) -> float& { return scores[slot][h][modelNumber]; };
     for (int slot = 0; slot < kGroupSlot; ++slot) {
         // A negative hypothesis inverts each cell as it is stored, before the move.
@@ -178,12 +182,11 @@ void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
 void scoreFormat(ScoreTable& scores, const ParsedSource& source, const ModelBuffer& buffer,
                  const CellFormat& format) {
     const ModelGlyphs models = decodeModelGlyphs(buffer, format);
-    const int scans = takesHorizontalScans(format.width) ? 4 : 2;
     withFixedWidth(format.width, [&](auto width) {
-        for (int scan = 0; scan < scans; ++scan) {
+        for (ScanMode scan : scansOf(format)) {
             const StoredCharacters characters = storedCharacters(source, format, scan);
             for (bool positive : {true, false}) {
-                scoreHypothesis<width>(scores, characters, models, format, scan, positive);
+                scoreHypothesis<width>(scores, characters, models, positive);
             }
         }
     });
@@ -257,7 +260,7 @@ Recognition recognizeFont(const ParsedSource& source, const ModelSet& models) {
     recognition.verdict = charsetVerdictOf(recognition.flags);
     if (!recognition.recognised()) return recognition;
     recognition.format = *cellFormatByNumber(winner.modelNumber);
-    recognition.scan = static_cast<ScanMode>(winner.hypothesis / 2);
+    recognition.scan = kByteScans[winner.hypothesis / 2];
     recognition.positive = winner.hypothesis % 2 == 0;
     return recognition;
 }

@@ -31,7 +31,7 @@ enum CharsetVerdict : int {
 };
 
 // Hypothesis number: 2 x scan, + 1 for a negative font.
-inline int hypothesisNumber(int scan, bool positive) {
+inline int hypothesisNumber(ScanMode scan, bool positive) {
     return 2 * scan + (positive ? 0 : 1);
 }
 

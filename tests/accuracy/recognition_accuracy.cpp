@@ -83,7 +83,7 @@ enum Range { FullRange, LatinOnly, CyrillicAlone };
 const char* const kRangeNames[] = {"full", "latin", "cyrillic"};
 
 struct Case {
-    int scan;
+    ScanMode scan;
     bool positive;
     Range range;
 };
@@ -196,7 +196,7 @@ int run(int argc, char** argv) {
         const std::string format = formatName(face.width, face.height);
         const int scans = face.width % 8 == 0 ? 4 : 2;
         const bool cyrillic = face.hasCyrillic();
-        for (int scan = 0; scan < scans; ++scan) {
+        for (ScanMode scan : std::span(kByteScans).first(scans)) {
             for (bool positive : {true, false}) {
                 for (Range range : {FullRange, LatinOnly, CyrillicAlone}) {
                     if (range == CyrillicAlone && !cyrillic) continue;

@@ -37,7 +37,7 @@ struct ImportFixture {
     }
 
     // Writes a file drawn from the model glyphs and imports it.
-    void importDrawn(const char* format, int scan, bool positive, FileRange range,
+    void importDrawn(const char* format, ScanMode scan, bool positive, FileRange range,
                      const std::string& name = "font.fnt") {
         const CellFormat cell = *cellFormatByText(format);
         writeFontFile(scratch.file(name), modelDrawnFont(kModelFolder, cell, scan), cell, positive,
@@ -253,7 +253,7 @@ std::string unrecognisableFile(TempFolder& folder) {
     return folder.write("blank.fnt", text);
 }
 
-void giveParameters(ScriptedPlatform& platform, const char* format, int scan, bool negative) {
+void giveParameters(ScriptedPlatform& platform, const char* format, ScanMode scan, bool negative) {
     platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
         pickFormat(dialog, format);
         dialog.chooseScanOption(scan);

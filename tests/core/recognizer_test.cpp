@@ -165,7 +165,7 @@ struct Recognise : ::testing::Test {
 
     // A font of 224 characters whose test characters are variant `variant` of
     // the references, written in a scan and polarity; the rest are empty.
-    std::vector<std::uint8_t> font(int model, int scan, int variant,
+    std::vector<std::uint8_t> font(int model, ScanMode scan, int variant,
                                    const std::vector<int>& characters) {
         const CellFormat format = *cellFormatByNumber(model);
         std::vector<std::uint8_t> bytes(224 * format.bytesPerChar);
@@ -191,7 +191,7 @@ struct Recognise : ::testing::Test {
         source = std::get<ParsedSource>(parsed);
         found = tsl::recognizeFont(source, modelSet);
     }
-    void expectFormat(int model, int scan, bool positive) {
+    void expectFormat(int model, ScanMode scan, bool positive) {
         EXPECT_TRUE(found.recognised());
         EXPECT_EQ(found.format.formatNumber, model);
         EXPECT_EQ(found.scan, scan);
@@ -212,7 +212,8 @@ struct Recognise : ::testing::Test {
 
 TEST_F(Recognise, FindsFormatScanPolarityAndSets) {
     struct Case {
-        int model, scan;
+        int model;
+        ScanMode scan;
         bool positive;
     };
     for (const Case& c :

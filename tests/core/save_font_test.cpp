@@ -33,10 +33,10 @@ struct SaveBench {
     EditorState editor;
     FontFileState files;
 
-    explicit SaveBench(const char* format = "8 x 8", int scan = Vertical1) {
+    explicit SaveBench(const char* format = "8 x 8", ScanMode scan = Vertical1) {
         initMainWindow(editor, platform);
         editor.font.format = *cellFormatByText(format);
-        editor.font.scan = static_cast<ScanMode>(scan);
+        editor.font.scan = scan;
         editor.font.positive = true;
         editor.stage = WindowStage::FontOpen;
         platform.programDir = folder.path().string();
@@ -128,7 +128,7 @@ TEST(SaveFont, ARangeStartsAtItsFirstCharacter) {
 TEST(SaveFont, DefaultNamesRecordTheFontAndItsRange) {
     struct Case {
         const char* format;
-        int scan;
+        ScanMode scan;
         bool negative;
         const char* first;  // nullptr: the whole font
         const char* last;

@@ -15,7 +15,7 @@
 
 namespace tsl {
 
-std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, int scan) {
+std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, ScanMode scan) {
     Picture2D rows(glyph.height, std::vector<bool>(glyph.width));
     for (int row = 0; row < glyph.height; ++row) {
         for (int column = 0; column < glyph.width; ++column) {
