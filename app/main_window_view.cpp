@@ -155,8 +155,9 @@ void MainWindowView::buildEditGrid(MainWindowControls& w) {
     grid_->move(452, 46);
     connect(grid_, &EditGridWidget::boxClicked, this,
             [this](int box) { handle([&] { program_.boxClicked(box); }); });
-    connect(grid_, &EditGridWidget::boxMouseMove, this,
-            [this](int box, int keys) { handle([&] { program_.boxMouseMove(box, keys); }); });
+    connect(grid_, &EditGridWidget::boxMouseMove, this, [this](int box, Stroke stroke) {
+        handle([&] { program_.boxMouseMove(box, stroke); });
+    });
 }
 
 void MainWindowView::addCommandButton(const char* name, QRect place, Control& control,

@@ -27,8 +27,7 @@ enum ScanMode : int {
 };
 
 // The four byte scans, in the order of their numbers and of the scan options.
-inline constexpr std::array<ScanMode, 4> kByteScans{Vertical1, Vertical2, Horizontal1,
-                                                    Horizontal2};
+inline constexpr std::array<ScanMode, 4> kByteScans{Vertical1, Vertical2, Horizontal1, Horizontal2};
 
 struct CellFormat {
     std::string_view text;
@@ -76,12 +75,13 @@ struct ScanNames {
     std::string_view display;    // as the dialogs set it and the conversion reports it
     std::string_view option;     // the caption of the scan's option button
     std::string_view fontLabel;  // in the font label; the trailing blanks are part of it
+    std::string_view report;     // in the recognition report
 };
 inline constexpr std::array<ScanNames, 4> kScanNames{{
-    {"Вертикальная 1", "вертикально 1", "вертикальный 1  "},
-    {"Вертикальная 2", "вертикально 2", "вертикальный 2 "},
-    {"Горизонтальная 1", "горизонтально 1", "горизонтальный 1"},
-    {"Горизонтальная 2", "горизонтально 2", "горизонтальный 2"},
+    {"Вертикальная 1", "вертикально 1", "вертикальный 1  ", "вертикальная 1"},
+    {"Вертикальная 2", "вертикально 2", "вертикальный 2 ", "вертикальная 2"},
+    {"Горизонтальная 1", "горизонтально 1", "горизонтальный 1", "горизонтальная 1"},
+    {"Горизонтальная 2", "горизонтально 2", "горизонтальный 2", "горизонтальная 2"},
 }};
 
 // The names of a scan; NoFont and other values have empty names.

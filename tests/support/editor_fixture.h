@@ -24,7 +24,8 @@ namespace tsl {
 // The editor with a font of the given cell format and scan, as creating it
 // leaves the state: table unlocked, the cell's boxes shown and painted empty,
 // the commands and the font label shown, character 0 selected.
-inline void makeFont(EditorState& state, Platform& platform, std::string_view format, ScanMode scan) {
+inline void makeFont(EditorState& state, Platform& platform, std::string_view format,
+                     ScanMode scan) {
     initMainWindow(state, platform);
     Font& font = state.font;
     font.format = *cellFormatByText(format);
