@@ -69,7 +69,7 @@ struct EditorState {
 
     // The image was cleared and nothing was drawn, copied or loaded into it since.
     bool imageCleared = false;
-    std::array<std::uint8_t, 72> rollbackGlyph{};
+    GlyphBytes rollbackGlyph{};
     // The byte scan the rollback copy was taken in, so that a rollback after a
     // scan conversion brings back the picture rather than stale bytes.
     ScanMode rollbackScan = Vertical1;

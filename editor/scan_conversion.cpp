@@ -40,7 +40,7 @@ namespace {
 // Reads the character in the active scan and writes it back in the target scan.
 void reencodeCharacter(EditorState& state, int character, ScanMode targetScan) {
     const std::span<std::uint8_t> glyph = characterBytes(state, character);
-    std::array<std::uint8_t, 72> original{};
+    GlyphBytes original{};
     std::copy(glyph.begin(), glyph.end(), original.begin());
     transcodeGlyph(std::span(original).first(glyph.size()), glyph, glyphLayout(state.font),
                    targetScan);

@@ -9,14 +9,18 @@
 
 namespace tsl {
 
-// The image has room for the largest font (224 characters of 72 bytes = 16128)
-// and more; the upper part is never used by a character.
-inline constexpr int kFontImageSize = 28676;
 inline constexpr int kCharacterCount = 224;
 inline constexpr int kFirstCode = 32;
-inline constexpr int kLargestFontBytes = 16128;
+// A character of the largest cell format, 24 x 24.
+inline constexpr int kLargestGlyphBytes = 72;
+inline constexpr int kLargestFontBytes = kCharacterCount * kLargestGlyphBytes;  // 16128
+// The image has room for the largest font and more; the upper part is never
+// used by a character.
+inline constexpr int kFontImageSize = 28676;
 
 using FontImage = std::array<std::uint8_t, kFontImageSize>;
+// Room for the bytes of any one character.
+using GlyphBytes = std::array<std::uint8_t, kLargestGlyphBytes>;
 
 enum ScanMode : int {
     Vertical1 = 0,
@@ -48,6 +52,7 @@ inline constexpr std::array<CellFormat, 7> kCellFormats{{
     {"16 x 24", 16, 24, 48, true, 4},
     {"24 x 24", 24, 24, 72, true, 5},
 }};
+static_assert(kCellFormats.back().bytesPerChar == kLargestGlyphBytes);
 
 std::optional<CellFormat> cellFormatByText(std::string_view text);
 std::optional<CellFormat> cellFormatByNumber(int formatNumber);

@@ -14,7 +14,8 @@ struct GroupLayout {
 
 // Cyrillic at start scores the file's first four characters against А..Г, for
 // a file that holds only the 64 letters from C0h.
-constexpr std::array<GroupLayout, 5> kGroups{{{0, 0}, {16, 4}, {33, 8}, {160, 12}, {0, 12}}};
+constexpr std::array<GroupLayout, kTestGroups> kGroups{
+    {{0, 0}, {16, 4}, {33, 8}, {160, 12}, {0, 12}}};
 
 constexpr int kModelGlyphs = kReferenceGlyphs * kModelVariants;
 constexpr int kLargestCellCount = 24 * 24;
@@ -136,15 +137,15 @@ float bestVariantScore(const GlyphColumns& test, bool blankTest, const Reference
 // of them are blank, in either polarity alike.
 struct StoredCharacters {
     GlyphLayout layout;
-    std::array<GlyphColumns, kGroupSlot> glyph;
-    std::array<bool, kGroupSlot> blank;
+    std::array<GlyphColumns, kCharacterSlots> glyph;
+    std::array<bool, kCharacterSlots> blank;
 };
 
 StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& format,
                                   ScanMode scan) {
     StoredCharacters characters;
     characters.layout = {format, scan};
-    for (int slot = 0; slot < kGroupSlot; ++slot) {
+    for (int slot = 0; slot < kCharacterSlots; ++slot) {
         const int character = slotPair(slot).testCharacter;
         characters.glyph[slot] =
             decodeGlyph(source.bytes.data() + character * format.bytesPerChar, format, scan);
@@ -160,7 +161,7 @@ void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
     const int modelNumber = format.formatNumber;
     const int h = hypothesisNumber(characters.layout.scan, positive);
     auto table = [&](int slot) -> float& { return scores[slot][h][modelNumber]; };
-    for (int slot = 0; slot < kGroupSlot; ++slot) {
+    for (int slot = 0; slot < kCharacterSlots; ++slot) {
         // A negative hypothesis inverts each cell as it is stored, before the move.
         const GlyphColumns& stored = characters.glyph[slot];
         const GlyphColumns test = alignedBottomLeft<Width>(
@@ -168,7 +169,7 @@ void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
         const ReferenceVariants& variants = models[slotPair(slot).referenceGlyph];
         table(slot) = bestVariantScore<Width>(test, characters.blank[slot], variants, modelNumber);
     }
-    for (int group = 0; group < 5; ++group) {
+    for (int group = 0; group < kTestGroups; ++group) {
         float sorted[4] = {table(4 * group), table(4 * group + 1), table(4 * group + 2),
                            table(4 * group + 3)};
         table(kGroupSlot + group) = scoreGroup(sorted);
@@ -207,8 +208,8 @@ RecognitionWinner chooseWinner(const ScoreTable& scores) {
 }
 
 CharsetFlags charsetFlags(const ScoreTable& scores, const RecognitionWinner& winner) {
-    auto passes = [&](int group) {
-        return scores[kGroupSlot + group][winner.hypothesis][winner.modelNumber] > kGroupThreshold;
+    auto passes = [&](TestGroup group) {
+        return scores[groupSlot(group)][winner.hypothesis][winner.modelNumber] > kGroupThreshold;
     };
     return {passes(Signs), passes(Digits), passes(Latin), passes(CyrillicInPlace),
             passes(CyrillicAtStart)};
@@ -224,8 +225,9 @@ CharsetVerdict charsetVerdictOf(const CharsetFlags& flags) {
 }
 
 SlotPair slotPair(int slot) {
-    const GroupLayout& group = kGroups[slot / 4];
-    return {group.firstCharacter + slot % 4, group.firstReference + slot % 4};
+    const GroupLayout& group = kGroups[slot / kGroupCharacters];
+    const int n = slot % kGroupCharacters;
+    return {group.firstCharacter + n, group.firstReference + n};
 }
 
 float scoreGroup(float* s) {

@@ -99,12 +99,12 @@ TEST(WinnerChoice, TiesKeepTheLowerModelThenTheLowerHypothesis) {
 TEST(Flags, StrictlyAboveTheThreshold) {
     ScoreTable scores{};
     const RecognitionWinner w{2, 3, 1.0f};
-    scores[20][3][2] = 0.18f;
-    scores[21][3][2] = std::nextafter(0.18f, 1.0f);
-    scores[22][3][2] = 0.18f;
-    scores[23][3][2] = 1.0f;
-    scores[24][3][2] = 0.0f;
-    scores[20][0][2] = 1.0f;  // another hypothesis: not read
+    scores[groupSlot(Signs)][3][2] = 0.18f;
+    scores[groupSlot(Digits)][3][2] = std::nextafter(0.18f, 1.0f);
+    scores[groupSlot(Latin)][3][2] = 0.18f;
+    scores[groupSlot(CyrillicInPlace)][3][2] = 1.0f;
+    scores[groupSlot(CyrillicAtStart)][3][2] = 0.0f;
+    scores[groupSlot(Signs)][0][2] = 1.0f;  // another hypothesis: not read
     const CharsetFlags flags = charsetFlags(scores, w);
     EXPECT_FALSE(flags.signs);
     EXPECT_TRUE(flags.digits);
@@ -226,7 +226,8 @@ TEST_F(Recognise, FindsFormatScanPolarityAndSets) {
         EXPECT_EQ(found.verdict, FullSet);
         expectFlags(true, true, false, true, false);
         expectFormat(c.model, c.scan, c.positive);
-        EXPECT_EQ(found.scores[20][hypothesisNumber(c.scan, c.positive)][c.model], 1.0f);
+        EXPECT_EQ(found.scores[groupSlot(Signs)][hypothesisNumber(c.scan, c.positive)][c.model],
+                  1.0f);
     }
 }
 
@@ -247,10 +248,11 @@ TEST_F(Recognise, CyrillicOnlyAndCyrillicAtStart) {
 TEST_F(Recognise, CharacterSlotsAreLeftSortedDescending) {
     recognizeFont(font(1, Vertical1, 0, {0, 2}), 8, true);  // signs 0 and 2 only
     const int h = hypothesisNumber(Vertical1, true);
-    EXPECT_EQ(found.scores[0][h][1], 1.0f);
-    EXPECT_EQ(found.scores[1][h][1], 1.0f);
-    EXPECT_LT(found.scores[2][h][1], 0.5f);
-    EXPECT_GE(found.scores[2][h][1], found.scores[3][h][1]);
+    EXPECT_EQ(found.scores[characterSlot(Signs, 0)][h][1], 1.0f);
+    EXPECT_EQ(found.scores[characterSlot(Signs, 1)][h][1], 1.0f);
+    EXPECT_LT(found.scores[characterSlot(Signs, 2)][h][1], 0.5f);
+    EXPECT_GE(found.scores[characterSlot(Signs, 2)][h][1],
+              found.scores[characterSlot(Signs, 3)][h][1]);
     // 6 x 8 takes no horizontal scan.
     for (int h = 4; h < 8; ++h) {
         for (int slot = 0; slot <= kBestSlot; ++slot) EXPECT_EQ(found.scores[slot][h][0], 0.0f);
@@ -292,7 +294,7 @@ TEST_F(Recognise, WinnerWithoutAFlag) {
             bytes[k * 6 + 1 + d % 5] ^= static_cast<std::uint8_t>(1 << (d / 5));
     }
     recognizeFont(bytes, 6, true);
-    EXPECT_EQ(found.scores[20][0][0], 0.09375f);
+    EXPECT_EQ(found.scores[groupSlot(Signs)][0][0], 0.09375f);
     EXPECT_EQ(found.verdict, NotRecognised);
     expectFlags(false, false, false, false, false);
 }
