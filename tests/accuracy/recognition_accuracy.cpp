@@ -103,9 +103,8 @@ std::string sourceText(const Typeface& face, const Case& c, int variation) {
                                                                     {"", {"", true}},
                                                                     {".db ", {"$", false}}};
     const auto& setting = settings[variation % 4];
-    return fontSourceText(bytes.data(), static_cast<int>(bytes.size()),
-                          itemsPerLine(face.width * face.height / 8), setting.first, setting.second,
-                          !c.positive);
+    return fontSourceText(bytes, {itemsPerLine(face.width * face.height / 8), setting.first,
+                                  setting.second, !c.positive});
 }
 
 struct Tally {

@@ -150,8 +150,8 @@ TEST(ImportFont, CyrillicAtStartWithMoreThanTheLettersIsAFullFont) {
     std::copy(drawn.begin() + 160 * 32, drawn.begin() + 224 * 32, shifted.begin());
     shifted[64 * 32] = 0x01;  // a 65th character
     const std::string path = f.scratch.file("letters.fnt");
-    writeFile(path, fontSourceText(shifted.data(), 65 * 32, itemsPerLine(32), "Data ",
-                                   {"&h", false}, false));
+    writeFile(path, fontSourceText(std::span(shifted).first(65 * 32),
+                                   {itemsPerLine(32), "Data ", {"&h", false}, false}));
     f.platform.answer(AnswerYes);
     f.importFile(path);
     ASSERT_EQ(f.platform.asked.size(), 1u);

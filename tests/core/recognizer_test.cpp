@@ -184,8 +184,7 @@ struct Recognise : ::testing::Test {
     // The font written as source text, parsed and recognised.
     void recognizeFont(const std::vector<std::uint8_t>& bytes, int bytesPerChar, bool positive) {
         const ParseResult parsed = parseFontSource(
-            fontSourceText(bytes.data(), static_cast<int>(bytes.size()), itemsPerLine(bytesPerChar),
-                           "Data ", {"&h", false}, !positive),
+            fontSourceText(bytes, {itemsPerLine(bytesPerChar), "Data ", {"&h", false}, !positive}),
             "font.txt");
         ASSERT_TRUE(std::holds_alternative<ParsedSource>(parsed));
         source = std::get<ParsedSource>(parsed);

@@ -74,8 +74,8 @@ void writeFontFile(const std::string& path, const FontImage& image, const CellFo
     if (range == FileRange::CyrillicOnly) first = 0xC0 - kFirstCode;
     const int bytes = format.bytesPerChar;
     const std::string text =
-        fontSourceText(image.data() + first * bytes, (last - first + 1) * bytes,
-                       itemsPerLine(bytes), linePrefix, ItemNotation{"&h", false}, !positive);
+        fontSourceText(std::span(image).subspan(first * bytes, (last - first + 1) * bytes),
+                       {itemsPerLine(bytes), linePrefix, ItemNotation{"&h", false}, !positive});
     std::ofstream(path, std::ios::binary) << text;
 }
 
