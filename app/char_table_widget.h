@@ -6,7 +6,7 @@
 #include "app/click_sequence.h"
 #include "app/grid_geometry.h"
 #include "editor/control.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 

@@ -12,12 +12,12 @@
 
 namespace tsl {
 
-int keyStateOf(Qt::KeyboardModifiers modifiers) {
-    int keys = 0;
-    if (modifiers & Qt::ShiftModifier) keys += KeyShift;
-    if (modifiers & Qt::ControlModifier) keys += KeyCtrl;
-    if (modifiers & Qt::AltModifier) keys += KeyAlt;
-    return keys;
+Stroke strokeOf(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers keys =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (keys == Qt::ShiftModifier) return Stroke::Ink;
+    if (keys == Qt::ControlModifier) return Stroke::Erase;
+    return Stroke::None;
 }
 
 EditGridWidget::EditGridWidget(const EditorState& state, QWidget* parent)
@@ -94,19 +94,18 @@ void EditGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void EditGridWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     const int box = boxAt(point);
-    const int keys = keyStateOf(event->modifiers());
+    const Stroke stroke = strokeOf(event->modifiers());
     if (box < 0 || !boxInCell(state_, box)) {
         forgetStrokePoint();
-        if (box >= 0) emit boxMouseMove(box, keys);
+        if (box >= 0) emit boxMouseMove(box, stroke);
         return;
     }
-    const bool strokeKeys = keys == KeyShift || keys == KeyCtrl;
-    if (strokePoint_ && strokeKeys && keys == strokeKeys_) {
-        for (int passed : boxesBetween(*strokePoint_, point)) emit boxMouseMove(passed, keys);
+    if (strokePoint_ && stroke != Stroke::None && stroke == stroke_) {
+        for (int passed : boxesBetween(*strokePoint_, point)) emit boxMouseMove(passed, stroke);
     }
     strokePoint_ = point;
-    strokeKeys_ = keys;
-    emit boxMouseMove(box, keys);
+    stroke_ = stroke;
+    emit boxMouseMove(box, stroke);
 }
 
 void EditGridWidget::leaveEvent(QEvent* event) {

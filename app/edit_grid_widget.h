@@ -7,6 +7,7 @@
 #include "app/click_sequence.h"
 #include "app/grid_geometry.h"
 #include "editor/editor_state.h"
+#include "editor/pixel_editing.h"
 
 namespace tsl {
 
@@ -31,7 +32,7 @@ class EditGridWidget : public QWidget {
 
   signals:
     void boxClicked(int box);
-    void boxMouseMove(int box, int keyState);
+    void boxMouseMove(int box, Stroke stroke);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,16 +46,16 @@ class EditGridWidget : public QWidget {
     // Qt merges fast mouse moves, while a stroke must change every box it passes:
     // the boxes between two moves inside the cell with the same stroke keys are
     // moved over too. A new line starts after the pointer has left the cell, the
-    // keys have changed or a click.
+    // stroke has changed or a click.
     void forgetStrokePoint() { strokePoint_.reset(); }
 
     const EditorState& state_;
     std::optional<QPoint> strokePoint_;
-    int strokeKeys_ = 0;
+    Stroke stroke_ = Stroke::None;
     ClickSequence clicks_;
 };
 
-// The key state of a mouse event: Shift 1, Ctrl 2, Alt 4.
-int keyStateOf(Qt::KeyboardModifiers modifiers);
+// The stroke of a mouse move with these keys held.
+Stroke strokeOf(Qt::KeyboardModifiers modifiers);
 
 }  // namespace tsl

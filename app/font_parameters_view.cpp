@@ -119,7 +119,7 @@ void FontParametersView::buildWidgets() {
         group->addButton(scanOptions_[i], i);
         // Clicked, not toggled: selecting the selected option runs its handler too.
         connect(scanOptions_[i], &QRadioButton::clicked, this,
-                [this, i] { handle([&] { dialog_.chooseScanOption(i); }); });
+                [this, i] { handle([&] { dialog_.chooseScanOption(kByteScans[i]); }); });
     }
 
     illustration_ = new QLabel(this);

@@ -155,8 +155,9 @@ void MainWindowView::buildEditGrid(MainWindowControls& w) {
     grid_->move(452, 46);
     connect(grid_, &EditGridWidget::boxClicked, this,
             [this](int box) { handle([&] { program_.boxClicked(box); }); });
-    connect(grid_, &EditGridWidget::boxMouseMove, this,
-            [this](int box, int keys) { handle([&] { program_.boxMouseMove(box, keys); }); });
+    connect(grid_, &EditGridWidget::boxMouseMove, this, [this](int box, Stroke stroke) {
+        handle([&] { program_.boxMouseMove(box, stroke); });
+    });
 }
 
 void MainWindowView::addCommandButton(const char* name, QRect place, Control& control,
@@ -234,16 +235,17 @@ void MainWindowView::buildRangeFields(MainWindowControls& w) {
             [this](bool on) { handle([&] { program_.partialRangeBoxChanged(on); }); });
     bind(placed<QLabel>(this, "rangeLabel", QRect(232, 492, 62, 20)), &w.rangeLabel);
     bind(placed<QLabel>(this, "rangeFromLabel", QRect(296, 492, 12, 20)), &w.rangeFromLabel);
-    addRangeField("firstCodeField", 310, w.firstCodeField, &Program::firstCodeFieldDoubleClicked,
-                  &Program::firstCodeChanged);
+    addRangeField("firstCodeField", 310, w.firstCodeField,
+                  {&Program::firstCodeFieldDoubleClicked, &Program::firstCodeChanged});
     bind(placed<QLabel>(this, "rangeToLabel", QRect(360, 492, 20, 20)), &w.rangeToLabel);
-    addRangeField("lastCodeField", 382, w.lastCodeField, &Program::lastCodeFieldDoubleClicked,
-                  &Program::lastCodeChanged);
+    addRangeField("lastCodeField", 382, w.lastCodeField,
+                  {&Program::lastCodeFieldDoubleClicked, &Program::lastCodeChanged});
 }
 
 void MainWindowView::addRangeField(const char* name, int left, const Control& control,
-                                   void (Program::*doubleClicked)(),
-                                   void (Program::*edited)(const std::string&)) {
+                                   RangeFieldEvents events) {
+    const auto doubleClicked = events.doubleClicked;
+    const auto edited = events.edited;
     auto* field = new RangeField(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(left, 491, 44, 22);

@@ -49,9 +49,12 @@ class MainWindowView : public QWidget {
     void addCommandButton(const char* name, QRect place, Control& control, Command command);
     void buildOutputGroup(MainWindowControls& w);
     void buildRangeFields(MainWindowControls& w);
-    void addRangeField(const char* name, int left, const Control& control,
-                       void (Program::*doubleClicked)(),
-                       void (Program::*edited)(const std::string&));
+    // What a range field's events run in the program.
+    struct RangeFieldEvents {
+        void (Program::*doubleClicked)();
+        void (Program::*edited)(const std::string&);
+    };
+    void addRangeField(const char* name, int left, const Control& control, RangeFieldEvents events);
     void buildSeparators();
     void bind(QWidget* widget, const Control* control);
     // Runs an event of the program, then shows what it changed.

@@ -45,8 +45,8 @@ void Program::cellDoubleClicked(int cell) {
 void Program::boxClicked(int box) {
     togglePixel(editor, box);
 }
-void Program::boxMouseMove(int box, int keyState) {
-    strokePixel(editor, box, keyState);
+void Program::boxMouseMove(int box, Stroke stroke) {
+    strokePixel(editor, box, stroke);
 }
 
 void Program::negativeFontBoxChanged(bool checked) {

@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
+#include "editor/pixel_editing.h"
 #include "platform/platform.h"
 
 namespace tsl {
@@ -25,9 +26,6 @@ enum class Command {
     Rollback
 };
 
-// Key state of a mouse move: the sum of the keys held.
-enum KeyState : int { KeyShift = 1, KeyCtrl = 2, KeyAlt = 4 };
-
 // The whole program without its widgets: its state and one method per event of
 // the main window. A widget event calls the method, then the view renders the state.
 class Program {
@@ -41,7 +39,7 @@ class Program {
     void cellClicked(int cell);
     void cellDoubleClicked(int cell);
     void boxClicked(int box);
-    void boxMouseMove(int box, int keyState);
+    void boxMouseMove(int box, Stroke stroke);
     void negativeFontBoxChanged(bool checked);
     void partialRangeBoxChanged(bool checked);
     void firstCodeFieldDoubleClicked();

@@ -41,7 +41,7 @@ void ScanDialogView::buildWidgets() {
     }
     // Clicked also reports a click on the option that is already selected.
     connect(group, &QButtonGroup::idClicked, this, [this](int n) {
-        dialog_.chooseOption(n);
+        dialog_.chooseOption(kByteScans[n]);
         render();
     });
 

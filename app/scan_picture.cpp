@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 
@@ -20,10 +20,10 @@ const QColor kArrowColour(0, 0, 160);
 
 // The bit numbers at the two ends of a box: top and bottom for the vertical
 // scans, left and right for the horizontal ones.
-QString firstEndBit(int scan) {
+QString firstEndBit(ScanMode scan) {
     return scan == Vertical1 || scan == Horizontal2 ? QStringLiteral("0") : QStringLiteral("7");
 }
-QString secondEndBit(int scan) {
+QString secondEndBit(ScanMode scan) {
     return scan == Vertical1 || scan == Horizontal2 ? QStringLiteral("7") : QStringLiteral("0");
 }
 
@@ -34,7 +34,7 @@ QFont pictureFont(int pixels, bool bold = false) {
     return font;
 }
 
-void drawByteBox(QPainter& painter, QRect box, bool upright, int scan) {
+void drawByteBox(QPainter& painter, QRect box, bool upright, ScanMode scan) {
     painter.setPen(Qt::black);
     painter.setBrush(QColor(235, 242, 255));
     painter.drawRect(box);
@@ -110,7 +110,7 @@ void drawByteName(QPainter& painter, QRect place, int flags, const QString& name
 }
 
 // Bytes are columns of a band of 8 rows; the bands run top to bottom.
-void drawVerticalScan(QPainter& painter, int scan) {
+void drawVerticalScan(QPainter& painter, ScanMode scan) {
     const int left = 14;
     const int right = kScanPictureWidth - 14 - kByteThickness;
     const int top = 18;
@@ -130,7 +130,7 @@ void drawVerticalScan(QPainter& painter, int scan) {
 }
 
 // Bytes are 8 pixels of a row, left to right; the rows run top to bottom.
-void drawHorizontalScan(QPainter& painter, int scan) {
+void drawHorizontalScan(QPainter& painter, ScanMode scan) {
     const int left = 4 + kNumberRoom;
     const int right = kScanPictureWidth - 4 - kNumberRoom - kByteLength;
     const int top = 24;
@@ -153,7 +153,8 @@ void drawHorizontalScan(QPainter& painter, int scan) {
 
 }  // namespace
 
-void drawScanIllustration(QPainter& painter, int scan) {
+void drawScanIllustration(QPainter& painter, int scanNumber) {
+    const ScanMode scan = kByteScans[static_cast<std::size_t>(scanNumber)];
     painter.fillRect(0, 0, kScanPictureWidth, kScanPictureHeight, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::black);

@@ -32,8 +32,7 @@ std::string fullFontFile() {
     }
     const auto path = std::filesystem::temp_directory_path() / "tessaline_bench_24x24.txt";
     std::ofstream(path, std::ios::binary)
-        << fontSourceText(bytes.data(), static_cast<int>(bytes.size()), itemsPerLine(72), "Data ",
-                          {"&h", false}, true);
+        << fontSourceText(bytes, {itemsPerLine(72), "Data ", {"&h", false}, true});
     return path.string();
 }
 

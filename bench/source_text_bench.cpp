@@ -20,14 +20,16 @@ FontImage sampleFont() {
 }
 
 std::string fullFontText(const ItemNotation& notation) {
-    return fontSourceText(sampleFont().data(), kBytes, itemsPerLine(72), "Data ", notation, false);
+    const FontImage image = sampleFont();
+    return fontSourceText(std::span(image).first(kBytes),
+                          {itemsPerLine(72), "Data ", notation, false});
 }
 
 void writeFullFont(benchmark::State& state, ItemNotation notation) {
     const FontImage image = sampleFont();
     for (auto _ : state) {
-        std::string text =
-            fontSourceText(image.data(), kBytes, itemsPerLine(72), "Data ", notation, false);
+        std::string text = fontSourceText(std::span(image).first(kBytes),
+                                          {itemsPerLine(72), "Data ", notation, false});
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(state.iterations() * kBytes);

@@ -91,16 +91,18 @@ std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& p
     return file;
 }
 
-// The loaded font in the editor, its first character selected.
-void showLoadedFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
-                    Platform& platform, const ParsedSource& source, LoadKind kind) {
+// The dialog keeps the loaded font's scan and polarity for its next showing.
+void keepLoadedParameters(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
+                          Platform& platform) {
     const Font& font = editor.font;
-    // The dialog keeps the loaded font's scan and polarity for its next showing.
     FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
     dialog.chooseScanOption(font.scan);
     dialog.toggleNegativeChoice(!font.positive);
     setNegativeFontBox(editor, !font.positive);
+}
 
+// The loaded font in the editor, its first character selected.
+void showLoadedFont(EditorState& editor, const ParsedSource& source, LoadKind kind) {
     resetCellLooks(editor);
     clearGrid(editor.grid);
     loadImportedBytes(editor, source, kind);
@@ -135,8 +137,8 @@ void importFont(EditorState& editor, FontFileState& files,
     } else {
         takeRecognisedParameters(editor.font, file->recognition);
     }
-    showLoadedFont(editor, form2, platform, file->source,
-                   loadKindOf(files.importState, file->recognition.verdict));
+    keepLoadedParameters(editor, form2, platform);
+    showLoadedFont(editor, file->source, loadKindOf(files.importState, file->recognition.verdict));
 }
 
 }  // namespace tsl

@@ -16,7 +16,7 @@ std::string twoDigits(int n) {
     return n < 10 ? digits.insert(0, 1, '0') : digits;
 }
 
-std::string scanTag(int scan) {
+std::string scanTag(ScanMode scan) {
     const bool vertical = isVerticalScan(scan);
     std::string tag(1, vertical ? 'v' : 'h');
     return tag += std::to_string(vertical ? scan + 1 : scan - 1);
@@ -36,29 +36,26 @@ FileDialogRequest saveDialogRequest(Platform& platform, const std::string& fileN
             fileName};
 }
 
-void writeFontSource(const EditorState& editor, FontFileState& files, TextFiles& textFiles,
-                     const std::string& path, const OutputRange& range, int byteCount) {
+// The notation is taken once the file is open: a file that cannot be made
+// leaves the number prefix of the last save.
+void writeFontSource(const EditorState& editor, FontFileState& files, ReplacementFile& file,
+                     std::span<const std::uint8_t> bytes) {
     const OutputSettings& out = editor.output;
-    ReplacementFile file(textFiles, path);
-    const std::string prefix = outputLinePrefix(out.lineFormat);
-    const ItemNotation notation = takeNumberNotation(out.numberNotation, files.numberPrefix);
-    const int start = range.first * editor.font.format.bytesPerChar;
-    for (const std::string& line : fontSourceLines(editor.font.image.data() + start, byteCount,
-                                                   itemsPerLine(editor.font.format.bytesPerChar),
-                                                   prefix, notation, out.negative)) {
-        file.writeLine(line);
-    }
+    const SourceStyle style{
+        itemsPerLine(editor.font.format.bytesPerChar), outputLinePrefix(out.lineFormat),
+        takeNumberNotation(out.numberNotation, files.numberPrefix), out.negative};
+    for (const std::string& line : fontSourceLines(bytes, style)) file.writeLine(line);
     file.finish();
 }
 
 }  // namespace
 
-std::string defaultFontFileName(const Font& font, bool negative, bool partial, int firstCode,
-                                int lastCode) {
+std::string defaultFontFileName(const Font& font, bool negative,
+                                std::optional<OutputRange> partialRange) {
     std::string name = "Font" + twoDigits(font.format.width) + "x" + twoDigits(font.format.height) +
                        scanTag(font.scan) + (negative ? "n" : "p");
-    if (partial && lastCode < 0xC0) name += "LAT";
-    if (partial && firstCode == 0xC0) name += "RUS";
+    if (partialRange && partialRange->last + kFirstCode < 0xC0) name += "LAT";
+    if (partialRange && partialRange->first + kFirstCode == 0xC0) name += "RUS";
     return name;
 }
 
@@ -96,13 +93,18 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
         range = *typed;
         byteCount = (range.last - range.first + 1) * bytesPerChar;
     }
-    const std::string fileName = defaultFontFileName(
-        editor.font, out.negative, partial, range.first + kFirstCode, range.last + kFirstCode);
+    const std::string fileName = defaultFontFileName(editor.font, out.negative,
+                                                     partial ? std::optional(range) : std::nullopt);
+    const std::span<const std::uint8_t> bytes =
+        std::span(editor.font.image)
+            .subspan(static_cast<std::size_t>(range.first * bytesPerChar),
+                     static_cast<std::size_t>(byteCount));
     try {
         const std::optional<std::string> path =
             platform.saveFileDialog(saveDialogRequest(platform, fileName));
         if (!path) return;
-        writeFontSource(editor, files, platform.files(), *path, range, byteCount);
+        ReplacementFile file(platform.files(), *path);
+        writeFontSource(editor, files, file, bytes);
     } catch (const std::exception& failure) {
         platform.ask(shownText(failure.what()), Buttons::Ok, Icon::None);
         return;

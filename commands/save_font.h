@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "commands/font_file_state.h"
+#include "commands/output_range.h"
 #include "editor/editor_state.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "fontfile/source_writer.h"
 #include "platform/platform.h"
 
@@ -14,9 +16,9 @@ inline constexpr const char* kRangeMessage = "Некорректно задан�
 
 // "Font", width and height in two digits, the scan tag (v1, v2, h1, h2), the
 // polarity tag (p or n), and "LAT" for a range ending below C0h or "RUS" for a
-// range starting at C0h: Font08x08v1p, Font16x24h1pLAT.
-std::string defaultFontFileName(const Font& font, bool negative, bool partial, int firstCode,
-                                int lastCode);
+// range starting at C0h: Font08x08v1p, Font16x24h1pLAT. No range: the whole font.
+std::string defaultFontFileName(const Font& font, bool negative,
+                                std::optional<OutputRange> partialRange);
 
 // Combo1's text, compared without regard to letter case: "Data ", ".db " or nothing.
 std::string outputLinePrefix(const std::string& lineFormat);

@@ -31,20 +31,20 @@ void clearSelectedGlyph(EditorState& state) {
     std::fill(glyph.begin(), glyph.end(), std::uint8_t{0});
 }
 
-void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int width, int scan) {
-    if (!isByteScan(scan)) return;
-    for (int k = 0; k < count; ++k) {
-        const std::uint8_t value = image[start + k];
+void drawGlyph(EditGrid& grid, std::span<const std::uint8_t> glyph, const GlyphLayout& layout) {
+    if (!isByteScan(layout.scan)) return;
+    for (std::size_t k = 0; k < glyph.size(); ++k) {
+        const std::uint8_t value = glyph[k];
         for (int bit = 0; bit < 8; ++bit) {
-            const PixelPosition pixel = pixelOfBit(scan, width, k, bit);
+            const PixelPosition pixel =
+                pixelOfBit(layout.scan, layout.format.width, static_cast<int>(k), bit);
             grid.pixelState[boxIndex(pixel.row, pixel.column)] = (value >> bit) & 1;
         }
     }
 }
 
 void drawSelectedGlyph(EditorState& state) {
-    drawGlyph(state.grid, state.font.image, state.selected * state.font.format.bytesPerChar,
-              state.font.format.bytesPerChar, state.font.format.width, state.font.scan);
+    drawGlyph(state.grid, selectedBytes(state), glyphLayout(state.font));
 }
 
 }  // namespace tsl

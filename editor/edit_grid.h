@@ -24,9 +24,9 @@ void clearGrid(EditGrid& grid);
 // The selected character's bytes zeroed and the grid cleared.
 void clearSelectedGlyph(EditorState& state);
 
-// Paints count bytes of the image from start, read in the layout of scan, into
-// the boxes' pixel states. A scan outside 0..3 paints nothing.
-void drawGlyph(EditGrid& grid, const FontImage& image, int start, int count, int width, int scan);
+// Paints a character's bytes, read as the layout says, into the boxes' pixel
+// states. A layout without a byte scan paints nothing.
+void drawGlyph(EditGrid& grid, std::span<const std::uint8_t> glyph, const GlyphLayout& layout);
 
 // Draws the selected character: the call every command ends with.
 void drawSelectedGlyph(EditorState& state);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/control.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 
@@ -69,10 +69,10 @@ struct EditorState {
 
     // The image was cleared and nothing was drawn, copied or loaded into it since.
     bool imageCleared = false;
-    std::array<std::uint8_t, 72> rollbackGlyph{};
+    GlyphBytes rollbackGlyph{};
     // The byte scan the rollback copy was taken in, so that a rollback after a
     // scan conversion brings back the picture rather than stale bytes.
-    int rollbackScan = Vertical1;
+    ScanMode rollbackScan = Vertical1;
 };
 
 // The bytes of one character in the image.

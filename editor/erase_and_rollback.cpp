@@ -14,16 +14,16 @@ namespace {
 
 // The rollback copy in the active scan: a scan conversion since the selection
 // re-encoded the character but not its copy.
-std::array<std::uint8_t, 72> rollbackInActiveScan(const EditorState& state) {
+GlyphBytes rollbackInActiveScan(const EditorState& state) {
     const Font& font = state.font;
     if (state.rollbackScan == font.scan || !isByteScan(state.rollbackScan) ||
         !isByteScan(font.scan)) {
         return state.rollbackGlyph;
     }
-    std::array<std::uint8_t, 72> bytes{};
+    GlyphBytes bytes{};
     const auto count = static_cast<std::size_t>(font.format.bytesPerChar);
     transcodeGlyph(std::span(state.rollbackGlyph).first(count), std::span(bytes).first(count),
-                   font.format.width, font.format.height, state.rollbackScan, font.scan);
+                   {font.format, state.rollbackScan}, font.scan);
     return bytes;
 }
 
@@ -41,7 +41,7 @@ void rollBackGlyph(EditorState& state, Platform& platform) {
     if (!confirmed(platform, "Будет восстановлено исходное начертание символа. Продолжить?")) {
         return;
     }
-    const std::array<std::uint8_t, 72> restored = rollbackInActiveScan(state);
+    const GlyphBytes restored = rollbackInActiveScan(state);
     std::span<std::uint8_t> glyph = selectedBytes(state);
     for (std::size_t n = 0; n < glyph.size(); ++n) {
         glyph[n] = restored[n];

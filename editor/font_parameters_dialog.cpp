@@ -34,10 +34,10 @@ void FontParametersDialog::openFontParameters() {
     form_.negativeBox.checked = false;
     form_.scanLabel.text = "Развертка байта: ";
     form_.scanLabel.visible = false;
-    for (int i = 0; i < 4; ++i) {
-        form_.scanOptions[i].text = scanOptionCaption(i);
-        form_.scanOptions[i].visible = false;
-        form_.scanOptions[i].checked = i == Vertical1;
+    for (ScanMode scan : kByteScans) {
+        form_.scanOptions[scan].text = scanOptionCaption(scan);
+        form_.scanOptions[scan].visible = false;
+        form_.scanOptions[scan].checked = scan == Vertical1;
     }
     form_.illustration.visible = false;
     form_.picture.reset();
@@ -76,12 +76,12 @@ void FontParametersDialog::toggleNegativeChoice(bool ticked) {
     negative_ = ticked;
 }
 
-void FontParametersDialog::chooseScanOption(int option) {
-    if (!isByteScan(option)) return;
-    for (int i = 0; i < 4; ++i) form_.scanOptions[i].checked = i == option;
+void FontParametersDialog::chooseScanOption(ScanMode scan) {
+    if (!isByteScan(scan)) return;
+    for (ScanMode option : kByteScans) form_.scanOptions[option].checked = option == scan;
     // A missing or unreadable file leaves the built-in picture, without a word.
-    form_.picture = loadScanIllustration(platform_, option);
-    chosenScan_ = static_cast<ScanMode>(option);
+    form_.picture = loadScanIllustration(platform_, scan);
+    chosenScan_ = scan;
 }
 
 void FontParametersDialog::acceptFontParameters() {

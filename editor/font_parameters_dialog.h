@@ -44,8 +44,8 @@ class FontParametersDialog : public ModalDialog {
     void chooseCellFormat();
     // The negative box takes the value and its click handler runs.
     void toggleNegativeChoice(bool ticked);
-    // Option i is selected, also when it already is.
-    void chooseScanOption(int option);
+    // The scan's option is selected, also when it already is.
+    void chooseScanOption(ScanMode scan);
     // The scan of the option selected last.
     ScanMode chosenScan() const { return chosenScan_; }
     void acceptFontParameters();

@@ -7,7 +7,7 @@
 namespace tsl {
 
 void clearFontImage(EditorState& state) {
-    for (int i = 0; i <= kLargestFontBytes; ++i) state.font.image[i] = 0;
+    for (int i = 0; i < kClearedImageBytes; ++i) state.font.image[i] = 0;
     clearGrid(state.grid);
     for (int cell = kBlankRangeFirst; cell <= kBlankRangeLast; ++cell) clearBulletMark(state, cell);
     state.imageCleared = true;

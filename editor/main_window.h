@@ -5,8 +5,13 @@
 
 namespace tsl {
 
-// Zeroes the image (16128 bytes and one more), clears every pixel state and
-// the bullets of the blank-range cells.
+// The bytes a clear zeroes: the largest font's and the one byte after them, as
+// the earlier program's inclusive loop did; the rest of the image keeps its bytes.
+inline constexpr int kClearedImageBytes = kLargestFontBytes + 1;
+static_assert(kClearedImageBytes <= kFontImageSize);
+
+// Zeroes the image's first kClearedImageBytes, clears every pixel state and the
+// bullets of the blank-range cells.
 void clearFontImage(EditorState& state);
 
 // The load handler: the no-font state, table locked, grid hidden, only create

@@ -124,7 +124,7 @@ GridPicture presentGrid(const EditorState& state) {
     return picture;
 }
 
-std::string fontLabelCaption(int cellWidth, int cellHeight, int scan) {
+std::string fontLabelCaption(int cellWidth, int cellHeight, ScanMode scan) {
     return "Шрифт " + std::to_string(cellWidth) + " x " + std::to_string(cellHeight) + " " +
            std::string(scanNames(scan).fontLabel);
 }

@@ -59,6 +59,6 @@ GridPicture presentGrid(const EditorState& state);
 
 // The font label's caption, "Шрифт 16 x 24 горизонтальный 1"; the trailing
 // blanks of the vertical scans' texts are part of it.
-std::string fontLabelCaption(int cellWidth, int cellHeight, int scan);
+std::string fontLabelCaption(int cellWidth, int cellHeight, ScanMode scan);
 
 }  // namespace tsl

@@ -7,9 +7,6 @@ namespace tsl {
 
 namespace {
 
-constexpr int kShiftOnly = 1;
-constexpr int kCtrlOnly = 2;
-
 // Sets or clears the box's bit in the selected character so that the image
 // holds what the grid shows; the other bits of the byte keep their values.
 void updateBit(EditorState& state, int box) {
@@ -36,12 +33,12 @@ void togglePixel(EditorState& state, int box) {
     updateBit(state, box);
 }
 
-void strokePixel(EditorState& state, int box, int keyState) {
+void strokePixel(EditorState& state, int box, Stroke stroke) {
     if (!boxInCell(state, box)) return;
-    if (keyState == kShiftOnly) {
+    if (stroke == Stroke::Ink) {
         if (state.grid.pixelState[box]) return;
         state.grid.pixelState[box] = true;
-    } else if (keyState == kCtrlOnly) {
+    } else if (stroke == Stroke::Erase) {
         if (!state.grid.pixelState[box]) return;
         state.grid.pixelState[box] = false;
     } else {

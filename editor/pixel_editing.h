@@ -8,8 +8,12 @@ namespace tsl {
 // marks the character changed; a blank-range character gets the bullet.
 void togglePixel(EditorState& state, int box);
 
-// A mouse move over box i with the key state (Shift 1, Ctrl 2, Alt 4): exactly
-// Shift inks the pixel, exactly Ctrl erases it, anything else changes nothing.
-void strokePixel(EditorState& state, int box, int keyState);
+// What a mouse move over the grid does to the boxes it passes: with exactly
+// Shift held it inks them, with exactly Ctrl it erases them, with any other keys
+// it changes nothing.
+enum class Stroke { None, Ink, Erase };
+
+// A mouse move over box i: the stroke inks or erases its pixel.
+void strokePixel(EditorState& state, int box, Stroke stroke);
 
 }  // namespace tsl

@@ -9,40 +9,41 @@
 
 namespace tsl {
 
-void encodeGlyph(const GlyphPixels& pixels, int width, int height, int scan,
+void encodeGlyph(const GlyphPixels& pixels, const GlyphLayout& layout,
                  std::span<std::uint8_t> glyph) {
-    for (int row = 0; row < height; ++row) {
+    const int width = layout.format.width;
+    for (int row = 0; row < layout.format.height; ++row) {
         for (int column = 0; column < width; ++column) {
             if (!pixels[boxIndex(row, column)]) continue;
-            const BitAddress address = bitOfPixel(scan, width, row, column);
+            const BitAddress address = bitOfPixel(layout.scan, width, row, column);
             glyph[address.byte] |= static_cast<std::uint8_t>(1u << address.bit);
         }
     }
 }
 
-void transcodeGlyph(std::span<const std::uint8_t> from, std::span<std::uint8_t> to, int width,
-                    int height, int fromScan, int toScan) {
+void transcodeGlyph(std::span<const std::uint8_t> from, std::span<std::uint8_t> to,
+                    const GlyphLayout& layout, ScanMode toScan) {
+    const int width = layout.format.width;
     GlyphPixels pixels{};
-    for (int row = 0; row < height; ++row) {
+    for (int row = 0; row < layout.format.height; ++row) {
         for (int column = 0; column < width; ++column) {
-            const BitAddress address = bitOfPixel(fromScan, width, row, column);
+            const BitAddress address = bitOfPixel(layout.scan, width, row, column);
             pixels[boxIndex(row, column)] = (from[address.byte] >> address.bit) & 1;
         }
     }
     std::fill(to.begin(), to.end(), std::uint8_t{0});
-    encodeGlyph(pixels, width, height, toScan, to);
+    encodeGlyph(pixels, {layout.format, toScan}, to);
 }
 
 namespace {
 
 // Reads the character in the active scan and writes it back in the target scan.
-void reencodeCharacter(EditorState& state, int character, int targetScan) {
-    const Font& font = state.font;
+void reencodeCharacter(EditorState& state, int character, ScanMode targetScan) {
     const std::span<std::uint8_t> glyph = characterBytes(state, character);
-    std::array<std::uint8_t, 72> original{};
+    GlyphBytes original{};
     std::copy(glyph.begin(), glyph.end(), original.begin());
-    transcodeGlyph(std::span(original).first(glyph.size()), glyph, font.format.width,
-                   font.format.height, font.scan, targetScan);
+    transcodeGlyph(std::span(original).first(glyph.size()), glyph, glyphLayout(state.font),
+                   targetScan);
 }
 
 }  // namespace

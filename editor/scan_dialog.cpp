@@ -5,9 +5,7 @@
 namespace tsl {
 
 ScanDialog::ScanDialog(const Font& font, Platform& platform) : platform_(platform) {
-    for (int option = 0; option < static_cast<int>(scanOptions.size()); ++option) {
-        scanOptions[option].text = scanOptionCaption(option);
-    }
+    for (ScanMode scan : kByteScans) scanOptions[scan].text = scanOptionCaption(scan);
     const bool horizontal = takesHorizontalScans(font.format.width);
     scanOptions[Horizontal1].visible = horizontal;
     scanOptions[Horizontal2].visible = horizontal;
@@ -16,12 +14,11 @@ ScanDialog::ScanDialog(const Font& font, Platform& platform) : platform_(platfor
     chooseOption(font.scan);
 }
 
-void ScanDialog::chooseOption(int option) {
-    for (int n = 0; n < static_cast<int>(scanOptions.size()); ++n)
-        scanOptions[n].checked = n == option;
+void ScanDialog::chooseOption(ScanMode scan) {
+    for (ScanMode option : kByteScans) scanOptions[option].checked = option == scan;
     // A missing illustration leaves the picture that is shown.
-    if (auto loaded = loadScanIllustration(platform_, option)) picture = std::move(loaded);
-    chosenScan_ = static_cast<ScanMode>(option);
+    if (auto loaded = loadScanIllustration(platform_, scan)) picture = std::move(loaded);
+    chosenScan_ = scan;
 }
 
 void ScanDialog::accept() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/control.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "platform/platform.h"
 
 namespace tsl {
@@ -21,7 +21,7 @@ class ScanDialog : public ModalDialog {
 
     // An option is selected, by a click or by code, also when it already is:
     // shows its illustration and makes it the chosen scan.
-    void chooseOption(int option);
+    void chooseOption(ScanMode scan);
     // The OK button; chosenScan() then holds the selected option.
     void accept();
     ScanMode chosenScan() const { return chosenScan_; }

@@ -73,7 +73,7 @@ GlyphColumns alignedBottomLeft(GlyphColumns glyph, const CellFormat& format) {
         format.width, [&](auto width) { return alignedBottomLeft<width>(glyph, format.height); });
 }
 
-GlyphColumns decodeGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan) {
+GlyphColumns decodeGlyph(const std::uint8_t* bytes, const CellFormat& format, ScanMode scan) {
     GlyphColumns glyph;
     if (isVerticalScan(scan)) {
         decodeVertical(glyph, bytes, format, scan == Vertical1);
@@ -88,7 +88,7 @@ GlyphColumns invertedGlyph(GlyphColumns glyph, const CellFormat& format) {
                           [&](auto width) { return invertedGlyph<width>(glyph, format.height); });
 }
 
-GlyphColumns decodeTestGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan,
+GlyphColumns decodeTestGlyph(const std::uint8_t* bytes, const CellFormat& format, ScanMode scan,
                              bool positive) {
     const GlyphColumns stored = decodeGlyph(bytes, format, scan);
     // A negative hypothesis inverts each cell as it is stored, before the move.

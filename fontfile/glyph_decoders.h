@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 
@@ -18,7 +18,7 @@ struct GlyphColumns {
 };
 
 // A character's bytes in a byte scan as they lie, positive and not moved.
-GlyphColumns decodeGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan);
+GlyphColumns decodeGlyph(const std::uint8_t* bytes, const CellFormat& format, ScanMode scan);
 
 // Every cell of the format inverted.
 GlyphColumns invertedGlyph(GlyphColumns glyph, const CellFormat& format);
@@ -72,7 +72,7 @@ GlyphColumns invertedGlyph(GlyphColumns glyph, int height) {
 // byte 0 = 0Bh, the rest 0: Vertical1 gives ink at (0,0) (0,1) (0,3), moved to
 // (0,4) (0,5) (0,7); Vertical2 gives (0,7) (0,6) (0,4) and moves nothing.
 // The inversion of a negative hypothesis comes before the move.
-GlyphColumns decodeTestGlyph(const std::uint8_t* bytes, const CellFormat& format, int scan,
+GlyphColumns decodeTestGlyph(const std::uint8_t* bytes, const CellFormat& format, ScanMode scan,
                              bool positive);
 
 // A model glyph's bytes as stored: Vertical1, positive, not moved.

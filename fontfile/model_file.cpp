@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 

@@ -11,6 +11,8 @@
 
 namespace tsl {
 
+// The numbers a model file may hold, its 64 glyphs (4608 numbers for 24 x 24)
+// and more: a 4682nd is refused, and the failure quotes this count.
 inline constexpr int kModelBufferSize = 4681;
 using ModelBuffer = std::array<std::uint8_t, kModelBufferSize>;
 

@@ -6,16 +6,6 @@ namespace tsl {
 
 namespace {
 
-std::string reportScanName(ScanMode scan) {
-    switch (scan) {
-        case Vertical1: return "вертикальная 1";
-        case Vertical2: return "вертикальная 2";
-        case Horizontal1: return "горизонтальная 1";
-        case Horizontal2: return "горизонтальная 2";
-        default: return {};
-    }
-}
-
 // "      знаки         - да": the words are padded to line their dashes up in
 // the proportional font of the box, not in columns.
 std::string charsetLine(const char* word, int blanks, bool found) {
@@ -31,7 +21,7 @@ std::string recognitionReport(const Recognition& recognition) {
         "",
         "- формат:     " + (" " + std::to_string(recognition.format.width)) + "  x " +
             (" " + std::to_string(recognition.format.height)),
-        "- развертка:  " + reportScanName(recognition.scan),
+        "- развертка:  " + std::string(scanNames(recognition.scan).report),
         std::string("- вид:             ") + (recognition.positive ? "позитив" : "негатив"),
         "- набор символов:  ",
         charsetLine("знаки", 9, flags.signs),

@@ -14,7 +14,8 @@ struct GroupLayout {
 
 // Cyrillic at start scores the file's first four characters against А..Г, for
 // a file that holds only the 64 letters from C0h.
-constexpr std::array<GroupLayout, 5> kGroups{{{0, 0}, {16, 4}, {33, 8}, {160, 12}, {0, 12}}};
+constexpr std::array<GroupLayout, kTestGroups> kGroups{
+    {{0, 0}, {16, 4}, {33, 8}, {160, 12}, {0, 12}}};
 
 constexpr int kModelGlyphs = kReferenceGlyphs * kModelVariants;
 constexpr int kLargestCellCount = 24 * 24;
@@ -132,16 +133,19 @@ float bestVariantScore(const GlyphColumns& test, bool blankTest, const Reference
     return fewest > kLargestCellCount ? 0.0f : kScoresByDiffering[modelNumber][fewest];
 }
 
-// The test characters of the slots 0..19 as they lie in one scan, and which
+// The test characters of the slots 0..19 as they lie in one layout, and which
 // of them are blank, in either polarity alike.
 struct StoredCharacters {
-    std::array<GlyphColumns, kGroupSlot> glyph;
-    std::array<bool, kGroupSlot> blank;
+    GlyphLayout layout;
+    std::array<GlyphColumns, kCharacterSlots> glyph;
+    std::array<bool, kCharacterSlots> blank;
 };
 
-StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& format, int scan) {
+StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& format,
+                                  ScanMode scan) {
     StoredCharacters characters;
-    for (int slot = 0; slot < kGroupSlot; ++slot) {
+    characters.layout = {format, scan};
+    for (int slot = 0; slot < kCharacterSlots; ++slot) {
         const int character = slotPair(slot).testCharacter;
         characters.glyph[slot] =
             decodeGlyph(source.bytes.data() + character * format.bytesPerChar, format, scan);
@@ -152,11 +156,12 @@ StoredCharacters storedCharacters(const ParsedSource& source, const CellFormat& 
 
 template <int Width>
 void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
-                     const ModelGlyphs& models, const CellFormat& format, int scan, bool positive) {
+                     const ModelGlyphs& models, bool positive) {
+    const CellFormat& format = characters.layout.format;
     const int modelNumber = format.formatNumber;
-    const int h = hypothesisNumber(scan, positive);
+    const int h = hypothesisNumber(characters.layout.scan, positive);
     auto table = [&](int slot) -> float& { return scores[slot][h][modelNumber]; };
-    for (int slot = 0; slot < kGroupSlot; ++slot) {
+    for (int slot = 0; slot < kCharacterSlots; ++slot) {
         // A negative hypothesis inverts each cell as it is stored, before the move.
         const GlyphColumns& stored = characters.glyph[slot];
         const GlyphColumns test = alignedBottomLeft<Width>(
@@ -164,7 +169,7 @@ void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
         const ReferenceVariants& variants = models[slotPair(slot).referenceGlyph];
         table(slot) = bestVariantScore<Width>(test, characters.blank[slot], variants, modelNumber);
     }
-    for (int group = 0; group < 5; ++group) {
+    for (int group = 0; group < kTestGroups; ++group) {
         float sorted[4] = {table(4 * group), table(4 * group + 1), table(4 * group + 2),
                            table(4 * group + 3)};
         table(kGroupSlot + group) = scoreGroup(sorted);
@@ -178,12 +183,11 @@ void scoreHypothesis(ScoreTable& scores, const StoredCharacters& characters,
 void scoreFormat(ScoreTable& scores, const ParsedSource& source, const ModelBuffer& buffer,
                  const CellFormat& format) {
     const ModelGlyphs models = decodeModelGlyphs(buffer, format);
-    const int scans = takesHorizontalScans(format.width) ? 4 : 2;
     withFixedWidth(format.width, [&](auto width) {
-        for (int scan = 0; scan < scans; ++scan) {
+        for (ScanMode scan : scansOf(format)) {
             const StoredCharacters characters = storedCharacters(source, format, scan);
             for (bool positive : {true, false}) {
-                scoreHypothesis<width>(scores, characters, models, format, scan, positive);
+                scoreHypothesis<width>(scores, characters, models, positive);
             }
         }
     });
@@ -204,8 +208,8 @@ RecognitionWinner chooseWinner(const ScoreTable& scores) {
 }
 
 CharsetFlags charsetFlags(const ScoreTable& scores, const RecognitionWinner& winner) {
-    auto passes = [&](int group) {
-        return scores[kGroupSlot + group][winner.hypothesis][winner.modelNumber] > kGroupThreshold;
+    auto passes = [&](TestGroup group) {
+        return scores[groupSlot(group)][winner.hypothesis][winner.modelNumber] > kGroupThreshold;
     };
     return {passes(Signs), passes(Digits), passes(Latin), passes(CyrillicInPlace),
             passes(CyrillicAtStart)};
@@ -221,8 +225,9 @@ CharsetVerdict charsetVerdictOf(const CharsetFlags& flags) {
 }
 
 SlotPair slotPair(int slot) {
-    const GroupLayout& group = kGroups[slot / 4];
-    return {group.firstCharacter + slot % 4, group.firstReference + slot % 4};
+    const GroupLayout& group = kGroups[slot / kGroupCharacters];
+    const int n = slot % kGroupCharacters;
+    return {group.firstCharacter + n, group.firstReference + n};
 }
 
 float scoreGroup(float* s) {
@@ -257,7 +262,7 @@ Recognition recognizeFont(const ParsedSource& source, const ModelSet& models) {
     recognition.verdict = charsetVerdictOf(recognition.flags);
     if (!recognition.recognised()) return recognition;
     recognition.format = *cellFormatByNumber(winner.modelNumber);
-    recognition.scan = static_cast<ScanMode>(winner.hypothesis / 2);
+    recognition.scan = kByteScans[winner.hypothesis / 2];
     recognition.positive = winner.hypothesis % 2 == 0;
     return recognition;
 }

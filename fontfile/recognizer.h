@@ -2,26 +2,39 @@
 
 #include <array>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "fontfile/glyph_decoders.h"
 #include "fontfile/model_file.h"
 #include "fontfile/source_parser.h"
 
 namespace tsl {
 
-// Slots of a score table (first index): 0..19 one test character each, 20..24
-// the group scores, 25 the hypothesis's best group score.
-inline constexpr int kGroupSlot = 20;
-inline constexpr int kBestSlot = 25;
+enum TestGroup : int { Signs, Digits, Latin, CyrillicInPlace, CyrillicAtStart };
+inline constexpr int kTestGroups = 5;
+inline constexpr int kGroupCharacters = 4;
+
+// Slots of a score table (first index): 0..19 one test character each, four a
+// group in the order of the groups, 20..24 the group scores, 25 the
+// hypothesis's best group score.
+inline constexpr int kCharacterSlots = kTestGroups * kGroupCharacters;
+inline constexpr int kGroupSlot = kCharacterSlots;
+inline constexpr int kBestSlot = kGroupSlot + kTestGroups;
 inline constexpr int kHypotheses = 8;
+
+// The slot of the n-th test character (0..3) of a group.
+constexpr int characterSlot(TestGroup group, int n) {
+    return kGroupCharacters * group + n;
+}
+// The slot of a group's score.
+constexpr int groupSlot(TestGroup group) {
+    return kGroupSlot + group;
+}
 
 // The single-precision constants of the scoring, exact bit patterns 3F59999A,
 // 3F333333 and 3E3851EC.
 inline constexpr float kThirdFactorBelow = 0.85f;
 inline constexpr float kFourthFactorBelow = 0.7f;
 inline constexpr float kGroupThreshold = 0.18f;
-
-enum TestGroup : int { Signs, Digits, Latin, CyrillicInPlace, CyrillicAtStart };
 
 enum CharsetVerdict : int {
     NotRecognised = 0,
@@ -31,7 +44,7 @@ enum CharsetVerdict : int {
 };
 
 // Hypothesis number: 2 x scan, + 1 for a negative font.
-inline int hypothesisNumber(int scan, bool positive) {
+inline int hypothesisNumber(ScanMode scan, bool positive) {
     return 2 * scan + (positive ? 0 : 1);
 }
 

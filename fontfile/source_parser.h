@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "fontfile/format_failure.h"
 
 namespace tsl {

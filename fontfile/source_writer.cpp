@@ -26,31 +26,30 @@ int itemsPerLine(int bytesPerChar) {
     return bytesPerChar == 6 || bytesPerChar == 12 ? 6 : 8;
 }
 
-std::vector<std::string> fontSourceLines(const std::uint8_t* bytes, int count, int perLine,
-                                         const std::string& linePrefix,
-                                         const ItemNotation& notation, bool complement) {
+std::vector<std::string> fontSourceLines(std::span<const std::uint8_t> bytes,
+                                         const SourceStyle& style) {
+    const int count = static_cast<int>(bytes.size());
+    const int perLine = style.perLine;
+    const bool complement = style.complement;
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(count / perLine + 1));
     for (int i = 0; i < count; ++i) {
         const std::uint8_t value = complement ? static_cast<std::uint8_t>(~bytes[i]) : bytes[i];
         const int position = i % perLine;
         if (position == 0) {
-            lines.push_back(linePrefix);
+            lines.push_back(style.linePrefix);
         } else {
             lines.back() += ',';
         }
-        appendItem(lines.back(), value, notation);
+        appendItem(lines.back(), value, style.notation);
     }
     return lines;
 }
 
-std::string fontSourceText(const std::uint8_t* bytes, int count, int perLine,
-                           const std::string& linePrefix, const ItemNotation& notation,
-                           bool complement) {
+std::string fontSourceText(std::span<const std::uint8_t> bytes, const SourceStyle& style) {
     std::string text;
-    text.reserve(static_cast<std::size_t>(count) * 6);
-    for (const std::string& line :
-         fontSourceLines(bytes, count, perLine, linePrefix, notation, complement)) {
+    text.reserve(bytes.size() * 6);
+    for (const std::string& line : fontSourceLines(bytes, style)) {
         text += line;
         text += "\r\n";
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,21 +23,26 @@ std::string sourceItem(std::uint8_t value, const ItemNotation& notation);
 // character fills whole lines.
 int itemsPerLine(int bytesPerChar);
 
-// Font source text of `count` bytes: every line is the line prefix and
-// `perLine` items joined by commas, ended by CR LF; the bytes are complemented
-// for a negative font. Example, an 8 x 8 character with the ".db " prefix in
-// the "0xNN" notation:
+// How the lines of a font source are written.
+struct SourceStyle {
+    int perLine = 8;  // items a line
+    std::string linePrefix;
+    ItemNotation notation;
+    // A negative font: its bytes are written complemented.
+    bool complement = false;
+};
+
+// Font source text of the bytes: every line is the line prefix and `perLine`
+// items joined by commas, ended by CR LF. Example, an 8 x 8 character with the
+// ".db " prefix in the "0xNN" notation:
 //   .db 0x00,0x18,0x3C,0x66,0x7E,0x66,0x66,0xC3<CR><LF>
 // and without a prefix in the "NNh" notation:
 //   00h,18h,3Ch,66h,7Eh,66h,66h,0C3h<CR><LF>
-// `count` is a whole number of lines in every save.
-std::string fontSourceText(const std::uint8_t* bytes, int count, int perLine,
-                           const std::string& linePrefix, const ItemNotation& notation,
-                           bool complement);
+// The bytes make a whole number of lines in every save.
+std::string fontSourceText(std::span<const std::uint8_t> bytes, const SourceStyle& style);
 
 // The same lines without their line ends, for writing one line at a time.
-std::vector<std::string> fontSourceLines(const std::uint8_t* bytes, int count, int perLine,
-                                         const std::string& linePrefix,
-                                         const ItemNotation& notation, bool complement);
+std::vector<std::string> fontSourceLines(std::span<const std::uint8_t> bytes,
+                                         const SourceStyle& style);
 
 }  // namespace tsl

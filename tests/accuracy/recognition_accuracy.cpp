@@ -83,7 +83,7 @@ enum Range { FullRange, LatinOnly, CyrillicAlone };
 const char* const kRangeNames[] = {"full", "latin", "cyrillic"};
 
 struct Case {
-    int scan;
+    ScanMode scan;
     bool positive;
     Range range;
 };
@@ -103,9 +103,8 @@ std::string sourceText(const Typeface& face, const Case& c, int variation) {
                                                                     {"", {"", true}},
                                                                     {".db ", {"$", false}}};
     const auto& setting = settings[variation % 4];
-    return fontSourceText(bytes.data(), static_cast<int>(bytes.size()),
-                          itemsPerLine(face.width * face.height / 8), setting.first, setting.second,
-                          !c.positive);
+    return fontSourceText(bytes, {itemsPerLine(face.width * face.height / 8), setting.first,
+                                  setting.second, !c.positive});
 }
 
 struct Tally {
@@ -196,7 +195,7 @@ int run(int argc, char** argv) {
         const std::string format = formatName(face.width, face.height);
         const int scans = face.width % 8 == 0 ? 4 : 2;
         const bool cyrillic = face.hasCyrillic();
-        for (int scan = 0; scan < scans; ++scan) {
+        for (ScanMode scan : std::span(kByteScans).first(scans)) {
             for (bool positive : {true, false}) {
                 for (Range range : {FullRange, LatinOnly, CyrillicAlone}) {
                     if (range == CyrillicAlone && !cyrillic) continue;

@@ -16,12 +16,12 @@ int countColour(const GridPicture& picture, Rgb colour) {
 }
 
 // An open font of the format with character 0 selected and holding `glyph`.
-EditorState openFont(int width, int height, int scan, std::vector<std::uint8_t> glyph = {}) {
+EditorState openFont(int width, int height, ScanMode scan, std::vector<std::uint8_t> glyph = {}) {
     EditorState state;
     state.font.format.width = width;
     state.font.format.height = height;
     state.font.format.bytesPerChar = width * height / 8;
-    state.font.scan = static_cast<ScanMode>(scan);
+    state.font.scan = scan;
     std::copy(glyph.begin(), glyph.end(), state.font.image.begin());
     state.stage = WindowStage::FontOpen;
     drawSelectedGlyph(state);
@@ -67,7 +67,9 @@ TEST(PresentGrid, ShowsNoBoxBeforeAFontIsOpen) {
 }
 
 struct DrawCase {
-    int width, height, scan, byte, value, box;
+    int width, height;
+    ScanMode scan;
+    int byte, value, box;
     Rgb colour;
 };
 
@@ -95,9 +97,9 @@ TEST(DrawGlyph, EmptyCharacterShowsEmptyCellAndBadScanPaintsNothing) {
     FontImage& image = state.font.image;
     image[0] = 0;
     const GridPicture inked = presentGrid(state);
-    drawGlyph(grid, image, 0, 48, 16, NoFont);
+    drawGlyph(grid, std::span(image).first(48), {state.font.format, NoFont});
     EXPECT_EQ(presentGrid(state), inked);
-    drawGlyph(grid, image, 0, 48, 16, Horizontal1);
+    drawGlyph(grid, std::span(image).first(48), {state.font.format, Horizontal1});
     EXPECT_EQ(presentGrid(state), presentGrid(openFont(16, 24, Horizontal1)));
     EXPECT_EQ(std::count(grid.pixelState.begin(), grid.pixelState.end(), true), 0);
 }

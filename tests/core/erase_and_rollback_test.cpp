@@ -169,7 +169,7 @@ TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
 
 TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelection) {
     for (const FormatAndScan& c : everyFormatAndScan()) {
-        for (int target = Vertical1; target <= Horizontal2; ++target) {
+        for (ScanMode target : kByteScans) {
             if (target == c.scan ||
                 (target >= Horizontal1 && !takesHorizontalScans(c.format.width)))
                 continue;

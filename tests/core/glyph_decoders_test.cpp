@@ -32,7 +32,7 @@ const CellFormat& format(const char* text) {
 struct Decoders : ::testing::Test {
     std::array<std::uint8_t, 72> bytes{};
 
-    Cells decode(const char* cell, int scan, bool positive) {
+    Cells decode(const char* cell, ScanMode scan, bool positive) {
         return inkOf(decodeTestGlyph(bytes.data(), format(cell), scan, positive));
     }
 };

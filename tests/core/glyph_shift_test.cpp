@@ -63,11 +63,11 @@ TEST_P(ShiftEveryFormat, MovesThePictureByOnePixelAndTheOppositeShiftRestoresIt)
         const std::vector<std::uint8_t> original = bytesOf(picture, c.format, c.scan);
         for (ShiftDirection d : kDirections) {
             std::vector<std::uint8_t> glyph = original;
-            ASSERT_FALSE(edgeHasInk(glyph, c.format.width, c.format.height, c.scan, d));
-            moveGlyph(glyph, c.format.width, c.format.height, c.scan, d);
+            ASSERT_FALSE(edgeHasInk(glyph, {c.format, c.scan}, d));
+            moveGlyph(glyph, {c.format, c.scan}, d);
             ASSERT_EQ(glyph, bytesOf(moved(picture, d), c.format, c.scan)) << name(d);
-            ASSERT_FALSE(edgeHasInk(glyph, c.format.width, c.format.height, c.scan, opposite(d)));
-            moveGlyph(glyph, c.format.width, c.format.height, c.scan, opposite(d));
+            ASSERT_FALSE(edgeHasInk(glyph, {c.format, c.scan}, opposite(d)));
+            moveGlyph(glyph, {c.format, c.scan}, opposite(d));
             ASSERT_EQ(glyph, original) << name(d) << " then back";
         }
     }
@@ -89,12 +89,12 @@ TEST_P(ShiftEveryFormat, InkOnEachEdgeLineIsSeenPixelByPixel) {
                                                             : n;
             picture[row][column] = true;
             const auto glyph = bytesOf(picture, c.format, c.scan);
-            EXPECT_TRUE(edgeHasInk(glyph, width, height, c.scan, d)) << name(d) << " " << n;
+            EXPECT_TRUE(edgeHasInk(glyph, {c.format, c.scan}, d)) << name(d) << " " << n;
             // A pixel one line inside the edge does not block the shift.
             Picture2D inside(height, std::vector<bool>(width));
             inside[row - (d == ShiftDirection::Down) + (d == ShiftDirection::Up)]
                   [column - (d == ShiftDirection::Right) + (d == ShiftDirection::Left)] = true;
-            EXPECT_FALSE(edgeHasInk(bytesOf(inside, c.format, c.scan), width, height, c.scan, d));
+            EXPECT_FALSE(edgeHasInk(bytesOf(inside, c.format, c.scan), {c.format, c.scan}, d));
         }
     }
 }
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, ShiftEveryFormat, ::testing::ValuesIn(every
 
 struct EdgeCase {
     const char* format;
-    int scan;
+    ScanMode scan;
     std::map<int, int> bytes;  // the character's non-zero bytes
     std::vector<ShiftDirection> shifts;
     std::map<int, int> expected;  // non-zero bytes afterwards; the same as `bytes` when blocked
@@ -182,8 +182,8 @@ TEST(ShiftKnownBytes, GiveTheBytesOfTheLayout) {
         std::vector<std::uint8_t> glyph(format.bytesPerChar);
         for (auto [index, value] : c.bytes) glyph[index] = static_cast<std::uint8_t>(value);
         for (ShiftDirection d : c.shifts) {
-            if (!edgeHasInk(glyph, format.width, format.height, c.scan, d)) {
-                moveGlyph(glyph, format.width, format.height, c.scan, d);
+            if (!edgeHasInk(glyph, {format, c.scan}, d)) {
+                moveGlyph(glyph, {format, c.scan}, d);
             }
         }
         std::vector<std::uint8_t> expected(format.bytesPerChar);

@@ -38,7 +38,7 @@ struct ImportFixture {
     }
 
     // Writes a file drawn from the model glyphs and imports it.
-    void importDrawn(const char* format, int scan, bool positive, FileRange range,
+    void importDrawn(const char* format, ScanMode scan, bool positive, FileRange range,
                      const std::string& name = "font.fnt") {
         const CellFormat cell = *cellFormatByText(format);
         writeFontFile(scratch.file(name), modelDrawnFont(kModelFolder, cell, scan), cell, positive,
@@ -151,8 +151,8 @@ TEST(ImportFont, CyrillicAtStartWithMoreThanTheLettersIsAFullFont) {
     std::copy(drawn.begin() + 160 * 32, drawn.begin() + 224 * 32, shifted.begin());
     shifted[64 * 32] = 0x01;  // a 65th character
     const std::string path = f.scratch.file("letters.fnt");
-    writeFile(path, fontSourceText(shifted.data(), 65 * 32, itemsPerLine(32), "Data ",
-                                   {"&h", false}, false));
+    writeFile(path, fontSourceText(std::span(shifted).first(65 * 32),
+                                   {itemsPerLine(32), "Data ", {"&h", false}, false}));
     f.platform.answer(AnswerYes);
     f.importFile(path);
     ASSERT_EQ(f.platform.asked.size(), 1u);
@@ -254,7 +254,7 @@ std::string unrecognisableFile(TempFolder& folder) {
     return folder.write("blank.fnt", text);
 }
 
-void giveParameters(ScriptedPlatform& platform, const char* format, int scan, bool negative) {
+void giveParameters(ScriptedPlatform& platform, const char* format, ScanMode scan, bool negative) {
     platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
         pickFormat(dialog, format);
         dialog.chooseScanOption(scan);

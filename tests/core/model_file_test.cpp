@@ -80,7 +80,7 @@ TEST_F(ModelFiles, OneNumberALineLoadsLikeCommas) {
 
 TEST_F(ModelFiles, EachLoadStartsFromAClearBuffer) {
     std::string full;
-    for (int i = 0; i < 4681; ++i) full += "255,";
+    for (int i = 0; i < kModelBufferSize; ++i) full += "255,";
     model(4, full);
     std::string exact;
     for (int i = 0; i < 4608; ++i) exact += "1\r\n";

@@ -14,7 +14,7 @@ constexpr int kSelected = 33;
 
 struct BitCase {
     const char* format;
-    int scan;
+    ScanMode scan;
     int row, column;
     int byte, bit;
 };
@@ -99,20 +99,21 @@ TEST(TogglePixel, EarlierBuildKeepsTheCellsCharacter) {
     EXPECT_TRUE(f.cell(100).bold);
 }
 
-TEST(StrokePixel, ShiftInksCtrlErasesOtherKeysNothing) {
+TEST(StrokePixel, InkInksEraseErasesNoStrokeNothing) {
     struct Case {
-        int keys;
+        Stroke stroke;
         bool startInk;
         bool endInk;
         bool changed;
     };
     const Case cases[] = {
-        {1, false, true, true},   {1, true, true, false},   {2, true, false, true},
-        {2, false, false, false}, {0, false, false, false}, {3, false, false, false},
-        {5, false, false, false}, {4, true, true, false},   {6, true, true, false},
+        {Stroke::Ink, false, true, true},    {Stroke::Ink, true, true, false},
+        {Stroke::Erase, true, false, true},  {Stroke::Erase, false, false, false},
+        {Stroke::None, false, false, false}, {Stroke::None, true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "keys " << c.keys << " ink " << c.startInk);
+        SCOPED_TRACE(testing::Message()
+                     << "stroke " << static_cast<int>(c.stroke) << " ink " << c.startInk);
         EditorFixture f;
         f.create("16 x 16", Horizontal1);
         const int box = boxIndex(2, 9);
@@ -120,7 +121,7 @@ TEST(StrokePixel, ShiftInksCtrlErasesOtherKeysNothing) {
             f.state.font.image[5] = 0x40;
             selectCharacter(f.state, 0);
         }
-        strokePixel(f.state, box, c.keys);
+        strokePixel(f.state, box, c.stroke);
         EXPECT_EQ(f.state.grid.pixelState[box], c.endInk);
         EXPECT_EQ(f.state.font.image[5], c.endInk ? 0x40 : 0x00);
         EXPECT_EQ(closeAsks(f.state), c.changed);
@@ -133,7 +134,7 @@ TEST(StrokePixel, PaintsNoBulletIntoBlankCells) {
     EditorFixture f;
     f.create("8 x 8", Vertical1);
     selectCharacter(f.state, 100);
-    strokePixel(f.state, 0, 1);
+    strokePixel(f.state, 0, Stroke::Ink);
     EXPECT_EQ(f.cell(100).text, "");
     EXPECT_TRUE(f.cell(100).bold);
     EXPECT_EQ(f.state.font.image[100 * 8], 0x01);
@@ -142,7 +143,7 @@ TEST(StrokePixel, PaintsNoBulletIntoBlankCells) {
 TEST(StrokePixel, HiddenBoxChangesNothing) {
     EditorFixture f;
     f.create("6 x 8", Vertical1);
-    strokePixel(f.state, boxIndex(0, 6), 1);
+    strokePixel(f.state, boxIndex(0, 6), Stroke::Ink);
     EXPECT_FALSE(f.state.grid.pixelState[boxIndex(0, 6)]);
     EXPECT_FALSE(closeAsks(f.state));
 }

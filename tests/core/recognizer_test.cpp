@@ -99,12 +99,12 @@ TEST(WinnerChoice, TiesKeepTheLowerModelThenTheLowerHypothesis) {
 TEST(Flags, StrictlyAboveTheThreshold) {
     ScoreTable scores{};
     const RecognitionWinner w{2, 3, 1.0f};
-    scores[20][3][2] = 0.18f;
-    scores[21][3][2] = std::nextafter(0.18f, 1.0f);
-    scores[22][3][2] = 0.18f;
-    scores[23][3][2] = 1.0f;
-    scores[24][3][2] = 0.0f;
-    scores[20][0][2] = 1.0f;  // another hypothesis: not read
+    scores[groupSlot(Signs)][3][2] = 0.18f;
+    scores[groupSlot(Digits)][3][2] = std::nextafter(0.18f, 1.0f);
+    scores[groupSlot(Latin)][3][2] = 0.18f;
+    scores[groupSlot(CyrillicInPlace)][3][2] = 1.0f;
+    scores[groupSlot(CyrillicAtStart)][3][2] = 0.0f;
+    scores[groupSlot(Signs)][0][2] = 1.0f;  // another hypothesis: not read
     const CharsetFlags flags = charsetFlags(scores, w);
     EXPECT_FALSE(flags.signs);
     EXPECT_TRUE(flags.digits);
@@ -165,7 +165,7 @@ struct Recognise : ::testing::Test {
 
     // A font of 224 characters whose test characters are variant `variant` of
     // the references, written in a scan and polarity; the rest are empty.
-    std::vector<std::uint8_t> font(int model, int scan, int variant,
+    std::vector<std::uint8_t> font(int model, ScanMode scan, int variant,
                                    const std::vector<int>& characters) {
         const CellFormat format = *cellFormatByNumber(model);
         std::vector<std::uint8_t> bytes(224 * format.bytesPerChar);
@@ -184,14 +184,13 @@ struct Recognise : ::testing::Test {
     // The font written as source text, parsed and recognised.
     void recognizeFont(const std::vector<std::uint8_t>& bytes, int bytesPerChar, bool positive) {
         const ParseResult parsed = parseFontSource(
-            fontSourceText(bytes.data(), static_cast<int>(bytes.size()), itemsPerLine(bytesPerChar),
-                           "Data ", {"&h", false}, !positive),
+            fontSourceText(bytes, {itemsPerLine(bytesPerChar), "Data ", {"&h", false}, !positive}),
             "font.txt");
         ASSERT_TRUE(std::holds_alternative<ParsedSource>(parsed));
         source = std::get<ParsedSource>(parsed);
         found = tsl::recognizeFont(source, modelSet);
     }
-    void expectFormat(int model, int scan, bool positive) {
+    void expectFormat(int model, ScanMode scan, bool positive) {
         EXPECT_TRUE(found.recognised());
         EXPECT_EQ(found.format.formatNumber, model);
         EXPECT_EQ(found.scan, scan);
@@ -212,7 +211,8 @@ struct Recognise : ::testing::Test {
 
 TEST_F(Recognise, FindsFormatScanPolarityAndSets) {
     struct Case {
-        int model, scan;
+        int model;
+        ScanMode scan;
         bool positive;
     };
     for (const Case& c :
@@ -225,7 +225,8 @@ TEST_F(Recognise, FindsFormatScanPolarityAndSets) {
         EXPECT_EQ(found.verdict, FullSet);
         expectFlags(true, true, false, true, false);
         expectFormat(c.model, c.scan, c.positive);
-        EXPECT_EQ(found.scores[20][hypothesisNumber(c.scan, c.positive)][c.model], 1.0f);
+        EXPECT_EQ(found.scores[groupSlot(Signs)][hypothesisNumber(c.scan, c.positive)][c.model],
+                  1.0f);
     }
 }
 
@@ -246,10 +247,11 @@ TEST_F(Recognise, CyrillicOnlyAndCyrillicAtStart) {
 TEST_F(Recognise, CharacterSlotsAreLeftSortedDescending) {
     recognizeFont(font(1, Vertical1, 0, {0, 2}), 8, true);  // signs 0 and 2 only
     const int h = hypothesisNumber(Vertical1, true);
-    EXPECT_EQ(found.scores[0][h][1], 1.0f);
-    EXPECT_EQ(found.scores[1][h][1], 1.0f);
-    EXPECT_LT(found.scores[2][h][1], 0.5f);
-    EXPECT_GE(found.scores[2][h][1], found.scores[3][h][1]);
+    EXPECT_EQ(found.scores[characterSlot(Signs, 0)][h][1], 1.0f);
+    EXPECT_EQ(found.scores[characterSlot(Signs, 1)][h][1], 1.0f);
+    EXPECT_LT(found.scores[characterSlot(Signs, 2)][h][1], 0.5f);
+    EXPECT_GE(found.scores[characterSlot(Signs, 2)][h][1],
+              found.scores[characterSlot(Signs, 3)][h][1]);
     // 6 x 8 takes no horizontal scan.
     for (int h = 4; h < 8; ++h) {
         for (int slot = 0; slot <= kBestSlot; ++slot) EXPECT_EQ(found.scores[slot][h][0], 0.0f);
@@ -291,7 +293,7 @@ TEST_F(Recognise, WinnerWithoutAFlag) {
             bytes[k * 6 + 1 + d % 5] ^= static_cast<std::uint8_t>(1 << (d / 5));
     }
     recognizeFont(bytes, 6, true);
-    EXPECT_EQ(found.scores[20][0][0], 0.09375f);
+    EXPECT_EQ(found.scores[groupSlot(Signs)][0][0], 0.09375f);
     EXPECT_EQ(found.verdict, NotRecognised);
     expectFlags(false, false, false, false, false);
 }

@@ -98,7 +98,7 @@ TEST(SaveFont, ARangeStartsAtItsFirstCharacter) {
 TEST(SaveFont, DefaultNamesRecordTheFontAndItsRange) {
     struct Case {
         const char* format;
-        int scan;
+        ScanMode scan;
         bool negative;
         const char* first;  // nullptr: the whole font
         const char* last;

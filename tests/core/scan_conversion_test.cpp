@@ -11,16 +11,11 @@
 namespace tsl {
 namespace {
 
-void chooseInDialog(ScriptedPlatform& platform, int scan) {
+void chooseInDialog(ScriptedPlatform& platform, ScanMode scan) {
     platform.scanScript.push_back([scan](ScanDialog& dialog) {
         dialog.chooseOption(scan);
         dialog.accept();
     });
-}
-
-std::vector<int> scansOf(const CellFormat& format) {
-    if (takesHorizontalScans(format.width)) return {Vertical1, Vertical2, Horizontal1, Horizontal2};
-    return {Vertical1, Vertical2};
 }
 
 // Every character gets a random picture, so that a byte moved to the wrong place shows.
@@ -41,7 +36,7 @@ class ConvertEveryFormat : public ::testing::TestWithParam<FormatAndScan> {};
 
 TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) {
     const FormatAndScan c = GetParam();
-    for (int target : scansOf(c.format)) {
+    for (ScanMode target : scansOf(c.format)) {
         if (target == c.scan) continue;
         ScriptedPlatform platform;
         EditorState state;
@@ -89,7 +84,7 @@ TEST(ConvertScanMode, TheSecondScanOfAPairReversesTheBitsOfEveryByte) {
         std::mt19937 random(3);
         fillRandomFont(state, c.format, random);
         const FontImage original = state.font.image;
-        chooseInDialog(platform, c.scan + 1);
+        chooseInDialog(platform, kByteScans[c.scan + 1]);
         convertScanMode(state, platform);
         for (int i = 0; i < kCharacterCount * c.format.bytesPerChar; ++i) {
             ASSERT_EQ(state.font.image[i], reversedBits(original[i]))
@@ -172,14 +167,14 @@ TEST_F(ConvertCommand, TheCurrentScanLeftSelectedChangesNothing) {
 TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
     struct Case {
         const char* format;
-        int scan;
+        ScanMode scan;
         bool horizontal;
     };
     for (const Case c : {Case{"6 x 8", Vertical2, false}, Case{"12 x 16", Vertical1, false},
                          Case{"8 x 8", Horizontal2, true}, Case{"24 x 24", Vertical1, true},
                          Case{"16 x 24", Horizontal1, true}}) {
         ScriptedPlatform platform;
-        const Font font{*cellFormatByText(c.format), static_cast<ScanMode>(c.scan), true};
+        const Font font{*cellFormatByText(c.format), c.scan, true};
         const ScanDialog dialog(font, platform);
         EXPECT_TRUE(dialog.scanOptions[Vertical1].visible);
         EXPECT_TRUE(dialog.scanOptions[Vertical2].visible);
@@ -187,7 +182,7 @@ TEST(ScanDialog, OffersTheScansOfTheFormatWithTheCurrentOneSelected) {
         EXPECT_EQ(dialog.scanOptions[Horizontal2].visible, c.horizontal) << c.format;
         for (int n = 0; n < 4; ++n) {
             EXPECT_EQ(dialog.scanOptions[n].checked, n == c.scan);
-            EXPECT_EQ(dialog.scanOptions[n].text, scanOptionCaption(n));
+            EXPECT_EQ(dialog.scanOptions[n].text, scanOptionCaption(kByteScans[n]));
         }
         EXPECT_EQ(dialog.chosenScan(), c.scan);
         EXPECT_EQ(dialog.okButton.text, "ОК");

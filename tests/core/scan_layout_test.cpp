@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 namespace {
 
 struct PixelCase {
     const char* format;
-    int scan;
+    ScanMode scan;
     int row;
     int column;
     int byte;
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(KnownPixels, ScanLayout,
 // and no bit is spare.
 TEST(ScanLayoutAll, EveryBitIsExactlyOnePixel) {
     for (const CellFormat& format : kCellFormats) {
-        for (int scan = Vertical1; scan <= Horizontal2; ++scan) {
+        for (ScanMode scan : kByteScans) {
             if (scan >= Horizontal1 && !takesHorizontalScans(format.width)) continue;
             std::vector<int> owners(format.bytesPerChar * 8, 0);
             for (int row = 0; row < format.height; ++row) {
@@ -64,7 +64,7 @@ TEST(ScanLayoutAll, EveryBitIsExactlyOnePixel) {
 
 // An 8 x 8 character with only its left column, or only its top row, inked.
 TEST(ScanLayoutAll, LeftColumnAndTopRowBytes) {
-    auto encode = [](int scan, auto inked) {
+    auto encode = [](ScanMode scan, auto inked) {
         std::vector<int> bytes(8, 0);
         for (int row = 0; row < 8; ++row)
             for (int column = 0; column < 8; ++column)

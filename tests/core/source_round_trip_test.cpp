@@ -11,13 +11,13 @@ namespace {
 
 struct FormatAndScan {
     CellFormat format;
-    int scan;
+    ScanMode scan;
 };
 
 std::vector<FormatAndScan> everyFormatAndScan() {
     std::vector<FormatAndScan> all;
     for (const CellFormat& format : kCellFormats) {
-        for (int scan : {Vertical1, Vertical2, Horizontal1, Horizontal2}) {
+        for (ScanMode scan : {Vertical1, Vertical2, Horizontal1, Horizontal2}) {
             if (scan < Horizontal1 || takesHorizontalScans(format.width))
                 all.push_back({format, scan});
         }
@@ -35,7 +35,7 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
     EditorState editor;
     FontFileState state;
     initMainWindow(editor, platform);
-    editor.font = {format, static_cast<ScanMode>(scan), true};
+    editor.font = {format, scan, true};
     const int bytes = kCharacterCount * format.bytesPerChar;
     // Every byte value, and a neighbour differing in every bit.
     for (int i = 0; i < bytes; ++i) {

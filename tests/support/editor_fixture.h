@@ -24,11 +24,12 @@ namespace tsl {
 // The editor with a font of the given cell format and scan, as creating it
 // leaves the state: table unlocked, the cell's boxes shown and painted empty,
 // the commands and the font label shown, character 0 selected.
-inline void makeFont(EditorState& state, Platform& platform, std::string_view format, int scan) {
+inline void makeFont(EditorState& state, Platform& platform, std::string_view format,
+                     ScanMode scan) {
     initMainWindow(state, platform);
     Font& font = state.font;
     font.format = *cellFormatByText(format);
-    font.scan = static_cast<ScanMode>(scan);
+    font.scan = scan;
     font.positive = true;
     state.stage = WindowStage::FontOpen;
     state.selected = 0;
@@ -96,7 +97,7 @@ struct EditorFixture {
     }
 
     // A create through the dialog: the format, the scan option and the negative box, then OK.
-    void create(const std::string& format, int scan, bool negative = false) {
+    void create(const std::string& format, ScanMode scan, bool negative = false) {
         platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
             pickFormat(dialog, format);
             dialog.chooseScanOption(scan);

@@ -45,7 +45,7 @@ constexpr int kReferenceCodes[16] = {0x20, 0x21, 0x22, 0x23, 0x30, 0x31, 0x32, 0
 
 }  // namespace
 
-FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, int scan,
+FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, ScanMode scan,
                          int variant) {
     const std::vector<int> model =
         readModelNumbers(modelFolder + "/t" + std::to_string(format.formatNumber) + ".mod");
@@ -74,8 +74,8 @@ void writeFontFile(const std::string& path, const FontImage& image, const CellFo
     if (range == FileRange::CyrillicOnly) first = 0xC0 - kFirstCode;
     const int bytes = format.bytesPerChar;
     const std::string text =
-        fontSourceText(image.data() + first * bytes, (last - first + 1) * bytes,
-                       itemsPerLine(bytes), linePrefix, ItemNotation{"&h", false}, !positive);
+        fontSourceText(std::span(image).subspan(first * bytes, (last - first + 1) * bytes),
+                       {itemsPerLine(bytes), linePrefix, ItemNotation{"&h", false}, !positive});
     std::ofstream(path, std::ios::binary) << text;
 }
 

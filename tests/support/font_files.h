@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "platform/platform.h"
 
 namespace tsl {
@@ -14,7 +14,7 @@ enum class FileRange { FullSet, LatinOnly, CyrillicOnly };
 // the model files' own reference drawings: a font the recogniser must know. The
 // second variant by default: the first one's 8 x 8 signs tie with the 6 x 8 models,
 // and a tie keeps the smaller format.
-FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, int scan,
+FontImage modelDrawnFont(const std::string& modelFolder, const CellFormat& format, ScanMode scan,
                          int variant = 1);
 
 // Writes characters of an image as font source text, the save command's way.

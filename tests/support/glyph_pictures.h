@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 
@@ -18,7 +18,7 @@ using Picture2D = std::vector<std::vector<bool>>;
 
 struct FormatAndScan {
     CellFormat format;
-    int scan;
+    ScanMode scan;
 };
 
 inline std::string describe(const FormatAndScan& c) {
@@ -39,7 +39,7 @@ inline std::string testName(const ::testing::TestParamInfo<FormatAndScan>& info)
 inline std::vector<FormatAndScan> everyFormatAndScan() {
     std::vector<FormatAndScan> cases;
     for (const CellFormat& format : kCellFormats) {
-        for (int scan = Vertical1; scan <= Horizontal2; ++scan) {
+        for (ScanMode scan : kByteScans) {
             if (scan >= Horizontal1 && !takesHorizontalScans(format.width)) continue;
             cases.push_back({format, scan});
         }
@@ -48,7 +48,7 @@ inline std::vector<FormatAndScan> everyFormatAndScan() {
 }
 
 inline Picture2D pictureOf(std::span<const std::uint8_t> glyph, const CellFormat& format,
-                           int scan) {
+                           ScanMode scan) {
     Picture2D picture(format.height, std::vector<bool>(format.width));
     for (int row = 0; row < format.height; ++row) {
         for (int column = 0; column < format.width; ++column) {
@@ -60,7 +60,7 @@ inline Picture2D pictureOf(std::span<const std::uint8_t> glyph, const CellFormat
 }
 
 inline std::vector<std::uint8_t> bytesOf(const Picture2D& picture, const CellFormat& format,
-                                         int scan) {
+                                         ScanMode scan) {
     std::vector<std::uint8_t> glyph(format.bytesPerChar);
     for (int row = 0; row < format.height; ++row) {
         for (int column = 0; column < format.width; ++column) {

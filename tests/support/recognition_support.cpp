@@ -8,14 +8,14 @@
 #include <variant>
 
 #include "commands/model_set.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "fontfile/source_parser.h"
 #include "platform/text_files.h"
 #include "support/glyph_pictures.h"
 
 namespace tsl {
 
-std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, int scan) {
+std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, ScanMode scan) {
     Picture2D rows(glyph.height, std::vector<bool>(glyph.width));
     for (int row = 0; row < glyph.height; ++row) {
         for (int column = 0; column < glyph.width; ++column) {

@@ -21,7 +21,7 @@ struct GlyphPicture {
 };
 
 // The character's bytes in a byte scan.
-std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, int scan);
+std::vector<std::uint8_t> encodeGlyph(const GlyphPicture& glyph, ScanMode scan);
 
 // The picture moved down and left until its ink touches the last row and
 // column 0, where the recogniser compares it.

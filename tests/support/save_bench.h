@@ -19,10 +19,10 @@ struct SaveBench {
     EditorState editor;
     FontFileState files;
 
-    explicit SaveBench(const char* format = "8 x 8", int scan = Vertical1) {
+    explicit SaveBench(const char* format = "8 x 8", ScanMode scan = Vertical1) {
         initMainWindow(editor, platform);
         editor.font.format = *cellFormatByText(format);
-        editor.font.scan = static_cast<ScanMode>(scan);
+        editor.font.scan = scan;
         editor.font.positive = true;
         editor.stage = WindowStage::FontOpen;
         platform.programDir = folder.path().string();

@@ -26,7 +26,7 @@ QColor qColour(Rgb colour) {
 }
 
 struct CommandsWindow : WindowFixture {
-    CommandsWindow(const char* format, int scan) {
+    CommandsWindow(const char* format, ScanMode scan) {
         makeFont(program.editor, platform, format, scan);
     }
     void select(int character) {

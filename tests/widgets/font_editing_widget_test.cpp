@@ -163,6 +163,31 @@ TEST_F(StrokeWidgets, NoLineAcrossALeaveOrAKeyChange) {
     EXPECT_TRUE(inked(8, 3));
 }
 
+TEST_F(StrokeWidgets, OnlyShiftAloneOrCtrlAloneStrokes) {
+    move(3, 3, Qt::ShiftModifier);
+    const Qt::KeyboardModifiers others[] = {
+        Qt::NoModifier,
+        Qt::ShiftModifier | Qt::ControlModifier,
+        Qt::AltModifier,
+        Qt::ShiftModifier | Qt::AltModifier,
+        Qt::ControlModifier | Qt::AltModifier,
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+    };
+    for (Qt::KeyboardModifiers keys : others) {
+        SCOPED_TRACE(testing::Message() << "keys " << keys.toInt());
+        move(3, 3, keys);
+        move(3, 4, keys);
+        EXPECT_TRUE(inked(3, 3));
+        EXPECT_FALSE(inked(3, 4));
+    }
+    const auto& pixels = f.program.editor.grid.pixelState;
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), true), 1);
+    move(3, 4, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_TRUE(inked(3, 4));
+    move(3, 3, Qt::ControlModifier);
+    EXPECT_FALSE(inked(3, 3));
+}
+
 class DialogWidgets : public ::testing::Test {
   protected:
     WindowFixture f;
@@ -278,7 +303,7 @@ TEST_F(DialogWidgets, TextTypedOverAPickedFormatOnlyNamesIt) {
     struct Case {
         const char* typed;
         Leave leave;
-        int scan;  // the option clicked, and selected when OK is clicked
+        ScanMode scan;  // the option clicked, and selected when OK is clicked
     };
     const Case cases[] = {
         {"16 x 16", Leave::Tab, Horizontal2},         {"6 x 8", Leave::ClickAnOption, Horizontal1},

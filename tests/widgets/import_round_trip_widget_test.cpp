@@ -29,7 +29,7 @@ struct RoundTripWindow : WindowFixture {
     }
 
     // A font drawn from the model pictures, then a few more pixels by hand in character 0.
-    void createAndDraw(const char* format, int scan) {
+    void createAndDraw(const char* format, ScanMode scan) {
         platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
             pickFormat(dialog, format);
             dialog.chooseScanOption(scan);

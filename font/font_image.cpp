@@ -1,4 +1,4 @@
-#include "editor/font_image.h"
+#include "font/font_image.h"
 
 namespace tsl {
 
@@ -16,12 +16,12 @@ std::optional<CellFormat> cellFormatByNumber(int formatNumber) {
     return std::nullopt;
 }
 
-ScanNames scanNames(int scan) {
+ScanNames scanNames(ScanMode scan) {
     if (!isByteScan(scan)) return {};
     return kScanNames[static_cast<std::size_t>(scan)];
 }
 
-BitAddress bitOfPixel(int scan, int width, int row, int column) {
+BitAddress bitOfPixel(ScanMode scan, int width, int row, int column) {
     switch (scan) {
         case Vertical1: return {(row / 8) * width + column, row % 8};
         case Vertical2: return {(row / 8) * width + column, 7 - row % 8};
@@ -31,7 +31,7 @@ BitAddress bitOfPixel(int scan, int width, int row, int column) {
     }
 }
 
-PixelPosition pixelOfBit(int scan, int width, int byte, int bit) {
+PixelPosition pixelOfBit(ScanMode scan, int width, int byte, int bit) {
     switch (scan) {
         case Vertical1: return {8 * (byte / width) + bit, byte % width};
         case Vertical2: return {8 * (byte / width) + 7 - bit, byte % width};

@@ -3,19 +3,24 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tsl {
 
-// The image has room for the largest font (224 characters of 72 bytes = 16128)
-// and more; the upper part is never used by a character.
-inline constexpr int kFontImageSize = 28676;
 inline constexpr int kCharacterCount = 224;
 inline constexpr int kFirstCode = 32;
-inline constexpr int kLargestFontBytes = 16128;
+// A character of the largest cell format, 24 x 24.
+inline constexpr int kLargestGlyphBytes = 72;
+inline constexpr int kLargestFontBytes = kCharacterCount * kLargestGlyphBytes;  // 16128
+// The image has room for the largest font and more; the upper part is never
+// used by a character.
+inline constexpr int kFontImageSize = 28676;
 
 using FontImage = std::array<std::uint8_t, kFontImageSize>;
+// Room for the bytes of any one character.
+using GlyphBytes = std::array<std::uint8_t, kLargestGlyphBytes>;
 
 enum ScanMode : int {
     Vertical1 = 0,
@@ -24,6 +29,9 @@ enum ScanMode : int {
     Horizontal2 = 3,
     NoFont = 255
 };
+
+// The four byte scans, in the order of their numbers and of the scan options.
+inline constexpr std::array<ScanMode, 4> kByteScans{Vertical1, Vertical2, Horizontal1, Horizontal2};
 
 struct CellFormat {
     std::string_view text;
@@ -44,6 +52,7 @@ inline constexpr std::array<CellFormat, 7> kCellFormats{{
     {"16 x 24", 16, 24, 48, true, 4},
     {"24 x 24", 24, 24, 72, true, 5},
 }};
+static_assert(kCellFormats.back().bytesPerChar == kLargestGlyphBytes);
 
 std::optional<CellFormat> cellFormatByText(std::string_view text);
 std::optional<CellFormat> cellFormatByNumber(int formatNumber);
@@ -52,11 +61,17 @@ inline bool takesHorizontalScans(int cellWidth) {
     return cellWidth % 8 == 0;
 }
 
+// The scans a cell format takes: the vertical two, and the horizontal two when
+// its rows are whole bytes.
+inline std::span<const ScanMode> scansOf(const CellFormat& format) {
+    return std::span(kByteScans).first(takesHorizontalScans(format.width) ? 4 : 2);
+}
+
 // One of the four layouts; NoFont and other values select none.
-inline bool isByteScan(int scan) {
+inline bool isByteScan(ScanMode scan) {
     return scan >= Vertical1 && scan <= Horizontal2;
 }
-inline bool isVerticalScan(int scan) {
+inline bool isVerticalScan(ScanMode scan) {
     return scan == Vertical1 || scan == Vertical2;
 }
 
@@ -65,20 +80,21 @@ struct ScanNames {
     std::string_view display;    // as the dialogs set it and the conversion reports it
     std::string_view option;     // the caption of the scan's option button
     std::string_view fontLabel;  // in the font label; the trailing blanks are part of it
+    std::string_view report;     // in the recognition report
 };
 inline constexpr std::array<ScanNames, 4> kScanNames{{
-    {"Вертикальная 1", "вертикально 1", "вертикальный 1  "},
-    {"Вертикальная 2", "вертикально 2", "вертикальный 2 "},
-    {"Горизонтальная 1", "горизонтально 1", "горизонтальный 1"},
-    {"Горизонтальная 2", "горизонтально 2", "горизонтальный 2"},
+    {"Вертикальная 1", "вертикально 1", "вертикальный 1  ", "вертикальная 1"},
+    {"Вертикальная 2", "вертикально 2", "вертикальный 2 ", "вертикальная 2"},
+    {"Горизонтальная 1", "горизонтально 1", "горизонтальный 1", "горизонтальная 1"},
+    {"Горизонтальная 2", "горизонтально 2", "горизонтальный 2", "горизонтальная 2"},
 }};
 
 // The names of a scan; NoFont and other values have empty names.
-ScanNames scanNames(int scan);
-inline std::string scanDisplayName(int scan) {
+ScanNames scanNames(ScanMode scan);
+inline std::string scanDisplayName(ScanMode scan) {
     return std::string(scanNames(scan).display);
 }
-inline std::string scanOptionCaption(int scan) {
+inline std::string scanOptionCaption(ScanMode scan) {
     return std::string(scanNames(scan).option);
 }
 
@@ -100,8 +116,8 @@ struct PixelPosition {
 //   Horizontal2 byte 2, bit 5     (the same row byte, leftmost = bit 0)
 // Vertical bands run top to bottom, `width` bytes each; horizontal rows are
 // width / 8 bytes, left to right.
-BitAddress bitOfPixel(int scan, int width, int row, int column);
-PixelPosition pixelOfBit(int scan, int width, int byte, int bit);
+BitAddress bitOfPixel(ScanMode scan, int width, int row, int column);
+PixelPosition pixelOfBit(ScanMode scan, int width, int byte, int bit);
 
 // The font being edited: its cell format, its byte scan, its polarity and the
 // image of its characters' bytes, which is kept positive whatever the polarity.
@@ -112,5 +128,15 @@ struct Font {
     bool positive = false;
     FontImage image{};
 };
+
+// How a character's pixels lie in its bytes: its cell format and its byte scan.
+struct GlyphLayout {
+    CellFormat format{};
+    ScanMode scan = Vertical1;
+};
+
+inline GlyphLayout glyphLayout(const Font& font) {
+    return {font.format, font.scan};
+}
 
 }  // namespace tsl
