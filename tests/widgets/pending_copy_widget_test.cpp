@@ -130,5 +130,49 @@ TEST(PendingCopy, EndsWithACommandThatRepaintsTheTable) {
     }
 }
 
+const CommandCase kGivenUpCommands[] = {
+    {"create cancelled",
+     [](PendingCopyWindow& f) {
+         f.platform.parametersScript.push_back(
+             [](FontParametersDialog& dialog) { dialog.cancelFontParameters(); });
+         f.clickButton("createFont");
+     }},
+    {"clear answered No",
+     [](PendingCopyWindow& f) {
+         f.platform.answer(AnswerNo);
+         f.clickButton("clearFont");
+     }},
+    {"import cancelled at its question",
+     [](PendingCopyWindow& f) {
+         const CellFormat format = *cellFormatByText("8 x 8");
+         const std::string path = f.folder.file("font.fnt");
+         writeFontFile(path, modelDrawnFont(kModelFolder, format, Vertical1), format, true,
+                       FileRange::FullSet);
+         f.platform.openPaths.push_back(path);
+         f.platform.answer(AnswerCancel);
+         f.clickButton("importFont");
+     }},
+    {"conversion to the same scan",
+     [](PendingCopyWindow& f) {
+         f.platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });
+         f.clickButton("convertScan");
+     }},
+};
+
+// A command that changes nothing leaves the source blue, and the copy pending.
+TEST(PendingCopy, StaysWithACommandThatChangesNothing) {
+    for (const CommandCase& c : kGivenUpCommands) {
+        SCOPED_TRACE(c.name);
+        PendingCopyWindow f;
+        f.doubleClick(33);
+        c.run(f);
+        ASSERT_TRUE(f.platform.answers.empty());
+        EXPECT_EQ(f.blueCells(), std::vector<int>{33});
+        f.click(60);
+        EXPECT_EQ(f.bytesOf(60), f.bytesOf(33));
+        EXPECT_TRUE(presentMainWindow(f.editor()).characterTable[60].bold);
+    }
+}
+
 }  // namespace
 }  // namespace tsl
