@@ -194,6 +194,7 @@ void QtPlatform::installRussian() {
 }
 
 int QtPlatform::messageBox(const MessageBoxRequest& request) {
+    beforeModal();
     const bool dismissable = request.buttons != Buttons::YesNo;
     AnswerBox box(mainWindow_, dismissable);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -248,10 +249,12 @@ int QtPlatform::messageBox(const MessageBoxRequest& request) {
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
+    beforeModal();
     return runFileDialog(mainWindow_, request, false);
 }
 
 std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
+    beforeModal();
     return runFileDialog(mainWindow_, request, true);
 }
 
