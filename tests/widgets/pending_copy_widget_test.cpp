@@ -43,6 +43,16 @@ struct PendingCopyWindow : WindowFixture {
         ASSERT_TRUE(button->isVisible()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    // Imports a full 8 x 8 font the recogniser knows, answering its question.
+    void importAnswering(int answer) {
+        const CellFormat format = *cellFormatByText("8 x 8");
+        const std::string path = folder.file("font.fnt");
+        writeFontFile(path, modelDrawnFont(kModelFolder, format, Vertical1), format, true,
+                      FileRange::FullSet);
+        platform.openPaths.push_back(path);
+        platform.answer(answer);
+        clickButton("importFont");
+    }
     std::vector<int> blueCells() {
         std::vector<int> blue;
         const MainWindowControls w = presentMainWindow(editor());
@@ -78,16 +88,7 @@ const CommandCase kCommands[] = {
          f.platform.answer(AnswerYes);
          f.clickButton("clearFont");
      }},
-    {"import",
-     [](PendingCopyWindow& f) {
-         const CellFormat format = *cellFormatByText("8 x 8");
-         const std::string path = f.folder.file("font.fnt");
-         writeFontFile(path, modelDrawnFont(kModelFolder, format, Vertical1), format, true,
-                       FileRange::FullSet);
-         f.platform.openPaths.push_back(path);
-         f.platform.answer(AnswerYes);
-         f.clickButton("importFont");
-     }},
+    {"import", [](PendingCopyWindow& f) { f.importAnswering(AnswerYes); }},
     {"conversion",
      [](PendingCopyWindow& f) {
          f.platform.scanScript.push_back([](ScanDialog& dialog) {
@@ -143,15 +144,7 @@ const CommandCase kGivenUpCommands[] = {
          f.clickButton("clearFont");
      }},
     {"import cancelled at its question",
-     [](PendingCopyWindow& f) {
-         const CellFormat format = *cellFormatByText("8 x 8");
-         const std::string path = f.folder.file("font.fnt");
-         writeFontFile(path, modelDrawnFont(kModelFolder, format, Vertical1), format, true,
-                       FileRange::FullSet);
-         f.platform.openPaths.push_back(path);
-         f.platform.answer(AnswerCancel);
-         f.clickButton("importFont");
-     }},
+     [](PendingCopyWindow& f) { f.importAnswering(AnswerCancel); }},
     {"conversion to the same scan",
      [](PendingCopyWindow& f) {
          f.platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -201,8 +202,11 @@ const CommandCase kCommands[] = {
     {"save of a wrong range",
      [](ModalWindow& f) {
          QTest::mouseClick(f.find<QCheckBox>("partialRangeBox"), Qt::LeftButton);
-         f.program.editor.output.firstCode = "300";
+         auto* first = f.find<QLineEdit>("firstCodeField");
+         first->clear();
+         QTest::keyClicks(first, "300");
          f.click("saveFont");
+         EXPECT_TRUE(f.platform.saveRequests.empty());
      },
      1},
     {"erase",
