@@ -103,6 +103,12 @@ MainWindowView::MainWindowView(Program& program, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setFixedSize(kClientWidth, kClientHeight);
     buildWidgets();
+    // A message a command shows stands over what the command has done so far.
+    program_.platform.setBeforeModal([this] { render(); });
+}
+
+MainWindowView::~MainWindowView() {
+    program_.platform.setBeforeModal({});
 }
 
 void MainWindowView::bind(QWidget* widget, const Control* control) {

@@ -29,6 +29,7 @@ class MainWindowView : public QWidget {
     static constexpr int kClientHeight = 522;
 
     explicit MainWindowView(Program& program, QWidget* parent = nullptr);
+    ~MainWindowView() override;
 
     // Runs the load handler, renders, centres and shows the window.
     void start();

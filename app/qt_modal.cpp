@@ -7,6 +7,7 @@
 namespace tsl {
 
 void QtPlatform::showModal(ModalDialog& dialog) {
+    beforeModal();
     if (auto* parameters = dynamic_cast<FontParametersDialog*>(&dialog)) {
         FontParametersView view(*parameters, mainWindow());
         view.centreOnScreen();

@@ -61,11 +61,23 @@ class AnswerBox : public QMessageBox {
     bool dismissable_;
 };
 
+QString inParentheses(const QString& text) {
+    return QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+// The pattern the toolkit is to match: its "*.*" asks for a dot in the name, where
+// the desktop's convention, and the caption "Все файлы(*.*)", mean every file.
+QString matchedPattern(const QString& pattern) {
+    return pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
+}
+
+// The caption the user reads, then the pattern matched in parentheses of its own,
+// which the dialog hides (HideNameFilterDetails shows what precedes them).
 QString nameFilter(const FileFilter& filter) {
-    QString description = toQt(filter.description);
-    QString pattern = toQt(filter.pattern);
-    if (description.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))) return description;
-    return description + QLatin1Char('(') + pattern + QLatin1Char(')');
+    QString caption = toQt(filter.description);
+    const QString pattern = toQt(filter.pattern);
+    if (!caption.contains(inParentheses(pattern))) caption += inParentheses(pattern);
+    return caption + inParentheses(matchedPattern(pattern));
 }
 
 // "1 байт", "2 байта", "5 байт": the toolkit's own word does not agree with the number.
@@ -146,6 +158,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     QFileDialog dialog(parent, toQt(request.title), toQt(request.initialFolder));
     // Qt's own dialog follows the program's translation; a native one would not.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setProxyModel(new RussianFileColumns(&dialog));
     fitDateColumn(dialog);
     QStringList filters;
@@ -181,6 +194,7 @@ void QtPlatform::installRussian() {
 }
 
 int QtPlatform::messageBox(const MessageBoxRequest& request) {
+    beforeModal();
     const bool dismissable = request.buttons != Buttons::YesNo;
     AnswerBox box(mainWindow_, dismissable);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -235,10 +249,12 @@ int QtPlatform::messageBox(const MessageBoxRequest& request) {
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
+    beforeModal();
     return runFileDialog(mainWindow_, request, false);
 }
 
 std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
+    beforeModal();
     return runFileDialog(mainWindow_, request, true);
 }
 

@@ -27,6 +27,11 @@ void selectPlainly(EditorState& state) {
 
 }  // namespace
 
+void endPendingCopy(EditorState& state) {
+    state.copySource.reset();
+    state.copySourceHighlighted = false;
+}
+
 void takeRollbackCopy(EditorState& state) {
     const std::span<const std::uint8_t> glyph = selectedBytes(state);
     std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());

@@ -60,8 +60,8 @@ struct EditorState {
     int selected = 0;
     // The cell a double-click marked; the next click elsewhere copies it there.
     std::optional<int> copySource;
-    // The copy source shows blue until a command repaints the table; the copy
-    // stays pending all the same.
+    // The copy source shows blue until a save repaints the table; the copy stays
+    // pending all the same. The other commands that repaint it end the copy.
     bool copySourceHighlighted = false;
     bool unsavedChanges = false;
     // The selected character changed since it was selected: a rollback has work to do.

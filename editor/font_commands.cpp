@@ -15,6 +15,7 @@ void createNewFont(EditorState& state, Platform& platform,
     if (!showFontParameters(form2, state, platform)) return;
 
     resetCellLooks(state);
+    endPendingCopy(state);
     clearFontImage(state);
     clearSelectedGlyph(state);
     state.stage = WindowStage::FontOpen;
@@ -27,6 +28,7 @@ void createNewFont(EditorState& state, Platform& platform,
 void clearFont(EditorState& state, Platform& platform) {
     if (!confirmed(platform, "Данные знакогенератора будут утеряны. Продолжить?")) return;
     resetCellLooks(state);
+    endPendingCopy(state);
     clearFontImage(state);
     clearSelectedGlyph(state);
 }
@@ -53,6 +55,7 @@ void markDrawnBlankCells(EditorState& state) {
 }  // namespace
 
 void showImportedFont(EditorState& state) {
+    endPendingCopy(state);
     state.imageCleared = false;
     state.stage = WindowStage::FontOpen;
     markDrawnBlankCells(state);

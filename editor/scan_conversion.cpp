@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/character_table.h"
 #include "editor/edit_grid.h"
 #include "editor/font_commands.h"
 #include "editor/main_window.h"
@@ -57,8 +58,7 @@ void convertScanMode(EditorState& state, Platform& platform) {
     for (int character = 0; character < kCharacterCount; ++character) {
         reencodeCharacter(state, character, target);
     }
-    // The table is repainted with the selection red, a pending copy source too.
-    state.copySourceHighlighted = false;
+    endPendingCopy(state);
     font.scan = target;
     drawSelectedGlyph(state);
     platform.ask("Для текущего шрифта установлен \rвид  развертки: " + scanDisplayName(target),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -85,6 +86,21 @@ class Platform {
     int ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title = {}) {
         return messageBox({text, buttons, icon, title});
     }
+
+    // Brings the main window up to date. A command may show a modal window after
+    // it has changed the state, and the window behind the modal one shows that
+    // state only once it is rendered: the program's window gives the platform its
+    // rendering here, and the platform runs it once before each modal window it
+    // shows (message box, file dialog or dialog).
+    void setBeforeModal(std::function<void()> render) { beforeModal_ = std::move(render); }
+
+  protected:
+    void beforeModal() const {
+        if (beforeModal_) beforeModal_();
+    }
+
+  private:
+    std::function<void()> beforeModal_;
 };
 
 // Joins a folder and a relative path with the platform's separator.

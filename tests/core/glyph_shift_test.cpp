@@ -196,7 +196,7 @@ TEST(ShiftKnownBytes, GiveTheBytesOfTheLayout) {
 class ShiftCommand : public ::testing::Test {
   protected:
     void SetUp() override { makeFont(state, platform, "8 x 8", Vertical1); }
-    Control& cell(int n) { return presentMainWindow(state).characterTable[n]; }
+    Control cell(int n) const { return presentCell(state, n); }
     ScriptedPlatform platform;
     EditorState state;
 };

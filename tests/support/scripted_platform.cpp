@@ -6,8 +6,14 @@ namespace tsl {
 
 ScriptedPlatform::ScriptedPlatform() = default;
 
+void ScriptedPlatform::modalShows() {
+    beforeModal();
+    if (whileModalShows) whileModalShows();
+}
+
 int ScriptedPlatform::messageBox(const MessageBoxRequest& request) {
     asked.push_back(request);
+    modalShows();
     if (answers.empty()) {
         if (request.buttons == Buttons::Ok) return AnswerOk;
         ADD_FAILURE() << "unexpected question: " << request.text;
@@ -20,6 +26,7 @@ int ScriptedPlatform::messageBox(const MessageBoxRequest& request) {
 
 std::optional<std::string> ScriptedPlatform::openFileDialog(const FileDialogRequest& request) {
     openRequests.push_back(request);
+    modalShows();
     if (openPaths.empty()) return std::nullopt;
     auto path = openPaths.front();
     openPaths.pop_front();
@@ -28,6 +35,7 @@ std::optional<std::string> ScriptedPlatform::openFileDialog(const FileDialogRequ
 
 std::optional<std::string> ScriptedPlatform::saveFileDialog(const FileDialogRequest& request) {
     saveRequests.push_back(request);
+    modalShows();
     if (savePaths.empty()) return std::nullopt;
     auto path = savePaths.front();
     savePaths.pop_front();
@@ -52,6 +60,7 @@ void playScript(std::deque<std::function<void(Dialog&)>>& script, int& shown, Di
 }  // namespace
 
 void ScriptedPlatform::showModal(ModalDialog& dialog) {
+    modalShows();
     if (auto* parameters = dynamic_cast<FontParametersDialog*>(&dialog)) {
         playScript(parametersScript, parametersShown, *parameters, "the font parameters dialog");
     } else if (auto* scan = dynamic_cast<ScanDialog*>(&dialog)) {

@@ -34,6 +34,10 @@ class ScriptedPlatform : public Platform {
     int parametersShown = 0;
     int scanShown = 0;
 
+    // Runs while each modal window shows, after the main window was brought up to
+    // date: a test looks at the window behind the modal one there.
+    std::function<void()> whileModalShows;
+
     std::vector<Pointer> pointers;
     Pointer pointer = Pointer::Normal;
 
@@ -58,6 +62,9 @@ class ScriptedPlatform : public Platform {
     std::string currentFolder() override { return currentDir; }
     std::optional<Picture> loadBitmap(const std::string& path) override;
     TextFiles& files() override { return textFiles ? *textFiles : diskFiles; }
+
+  private:
+    void modalShows();
 };
 
 }  // namespace tsl

@@ -251,5 +251,99 @@ TEST(FileDialog, ShowsTheWholeDate) {
     }
 }
 
+// The names the dialog lists, once its background reading of the folder has listed
+// `expected`, or what it lists after a while.
+QStringList listedNames(QFileDialog* dialog, const QStringList& expected) {
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) return {};
+    QStringList names;
+    auto read = [&] {
+        names.clear();
+        QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            names << model->index(row, 0, view->rootIndex()).data().toString();
+        }
+        names.sort();
+        return names == expected;
+    };
+    (void)QTest::qWaitFor(read, 3000);
+    return names;
+}
+
+// A font saved under the default name has no dot in it: "Все файлы(*.*)" lists it
+// with every other file, in both dialogs, and keeps its caption.
+TEST(FileDialog, AllFilesListsANameWithoutADot) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"Font08x08v1p", "a.fnt", "b.txt"}) {
+        writeFile(QDir(folder.path()).filePath(QString::fromLatin1(name)), 1);
+    }
+    const FileDialogRequest request{
+        "Загрузить файл знакогенератора",
+        {{"Файлы знакогенератора(*.fnt)", "*.fnt"}, {"Все файлы(*.*)", "*.*"}},
+        fromQt(folder.path()),
+        ""};
+    QtPlatform platform;
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QStringList captions;
+        QStringList fontFiles;
+        QStringList allFiles;
+        QString shownFilter;
+        whenModalShows([&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(dialog, nullptr);
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (types == nullptr) {
+                dialog->reject();
+                FAIL() << "the dialog shows no file types";
+            }
+            for (int n = 0; n < types->count(); ++n) captions << types->itemText(n);
+            fontFiles = listedNames(dialog, {QStringLiteral("a.fnt")});
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            shownFilter = types->currentText();
+            allFiles = listedNames(dialog, {QStringLiteral("Font08x08v1p"), QStringLiteral("a.fnt"),
+                                            QStringLiteral("b.txt")});
+            dialog->reject();
+        });
+        if (save) {
+            platform.saveFileDialog(request);
+        } else {
+            platform.openFileDialog(request);
+        }
+        EXPECT_EQ(captions.join(QLatin1String(" | ")).toStdString(),
+                  "Файлы знакогенератора(*.fnt) | Все файлы(*.*)");
+        EXPECT_EQ(fontFiles.join(QLatin1String(" | ")).toStdString(), "a.fnt");
+        EXPECT_EQ(shownFilter.toStdString(), "Все файлы(*.*)");
+        EXPECT_EQ(allFiles.join(QLatin1String(" | ")).toStdString(),
+                  "Font08x08v1p | a.fnt | b.txt");
+    }
+}
+
+// Each filter's caption reads as the command gives it, its pattern in parentheses
+// after it unless the caption already holds them.
+TEST(FileDialog, ShowsTheFiltersCaptions) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const FileDialogRequest request{"Сохранить знакогенератор как...",
+                                    {{"Знакогенератор ", "*.fnt"},
+                                     {"Исходный текст (*.asm)", "*.asm"},
+                                     {"Все файлы(*.*)", "*.*"},
+                                     {"Все файлы", "*.*"}},
+                                    fromQt(folder.path()),
+                                    "Font08x08v1p"};
+    QtPlatform platform;
+    QStringList captions;
+    whenModalShows([&](QWidget* window) {
+        auto* types = window->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        for (int n = 0; types != nullptr && n < types->count(); ++n) captions << types->itemText(n);
+        qobject_cast<QDialog*>(window)->reject();
+    });
+    platform.saveFileDialog(request);
+    EXPECT_EQ(captions.join(QLatin1String(" | ")).toStdString(),
+              "Знакогенератор (*.fnt) | Исходный текст (*.asm) | Все файлы(*.*) | Все файлы(*.*)");
+}
+
 }  // namespace
 }  // namespace tsl
