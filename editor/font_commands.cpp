@@ -36,6 +36,7 @@ void clearFont(EditorState& state, Platform& platform) {
 void markFontSaved(EditorState& state) {
     state.unsavedChanges = false;
     resetCellLooks(state);
+    endPendingCopy(state);
     state.output.partialRange = false;
     state.output.firstCode = "32";
     state.output.lastCode = "255";

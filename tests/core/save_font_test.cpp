@@ -176,12 +176,14 @@ TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
     }
     EXPECT_EQ(w.firstCodeField.text, "32");
     EXPECT_EQ(w.lastCodeField.text, "255");
-    // A pending copy stays pending, and the selected character can still be rolled back.
+    // The selected character can still be rolled back; the copy whose source
+    // went white is no longer pending, so a click only selects.
     EXPECT_TRUE(rollbackAsks(e));
-    EditorState copied = e;
-    selectCharacter(copied, 40);
-    EXPECT_EQ(copied.font.image[40 * 8 + 2], 0x3C);
-    EXPECT_TRUE(presentCell(copied, 40).bold);
+    EditorState clicked = e;
+    selectCharacter(clicked, 40);
+    EXPECT_EQ(clicked.font.image[40 * 8 + 2], 0);
+    EXPECT_FALSE(presentCell(clicked, 40).bold);
+    EXPECT_EQ(clicked.selected, 40);
 }
 
 TEST(SaveFont, WholeFontAndFullRangeWriteTheSameFile) {

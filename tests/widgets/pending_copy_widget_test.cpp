@@ -97,6 +97,11 @@ const CommandCase kCommands[] = {
          });
          f.clickButton("convertScan");
      }},
+    {"save",
+     [](PendingCopyWindow& f) {
+         f.platform.savePaths.push_back(f.folder.file("saved.fnt"));
+         f.clickButton("saveFont");
+     }},
 };
 
 // The command repaints the copy source white: a click after it selects, and
