@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "commands/failure_message.h"
 #include "commands/output_range.h"
 #include "editor/font_commands.h"
 
@@ -97,13 +98,14 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
     }
     const std::string fileName = defaultFontFileName(
         editor.font, out.negative, partial, range.first + kFirstCode, range.last + kFirstCode);
+    std::optional<std::string> path;
     try {
-        const std::optional<std::string> path =
-            platform.saveFileDialog(saveDialogRequest(platform, fileName));
+        path = platform.saveFileDialog(saveDialogRequest(platform, fileName));
         if (!path) return;
         writeFontSource(editor, files, platform.files(), *path, range, byteCount);
     } catch (const std::exception& failure) {
-        platform.ask(failure.what(), Buttons::Ok, Icon::None);
+        platform.ask(failureMessage(failure, failedAction("сохранить", path)), Buttons::Ok,
+                     Icon::None);
         return;
     }
     markFontSaved(editor);

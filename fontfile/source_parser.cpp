@@ -1,8 +1,11 @@
 #include "fontfile/source_parser.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace tsl {
 
@@ -124,23 +127,148 @@ class SourceLines {
     std::string_view next() {
         const std::size_t end = text_.find('\r', position_);
         const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
-        const std::string_view line = text_.substr(position_, stop - position_);
+        line_ = text_.substr(position_, stop - position_);
         position_ = stop + 1;
         if (position_ < text_.size() && text_[position_] == '\n') ++position_;
-        return line;
+        return line_;
+    }
+    // The last two characters of the line last read, or all of a shorter one.
+    std::string_view lineEnd() const {
+        return line_.substr(line_.size() < 2 ? 0 : line_.size() - 2);
     }
 
   private:
     std::string_view text_;
     std::size_t position_ = 0;
+    std::string_view line_;
+};
+
+// A line this long is refused unless it is skipped, and a skipped one is told
+// by its first two characters and its last two: of a longer line only its
+// first kKeptLine characters are kept.
+constexpr std::size_t kKeptLine = kLongestLine + 1;
+
+// The lines of a text read piece by piece, as SourceLines finds them in the
+// whole text, except that a line longer than kKeptLine characters comes as its
+// first kKeptLine; its rest is read, to find its end, only when the reading
+// goes on past it. So no more of the text is read than the lines the parser
+// takes, and it is held a piece at a time.
+class PieceLines {
+  public:
+    explicit PieceLines(const ReadPiece& read) : read_(read), buffer_(2 * kKeptLine) {}
+
+    bool atEnd() {
+        finishLine();
+        skipLineFeed();
+        return begin_ == end_ && !fill();
+    }
+    std::string_view next() {
+        finishLine();
+        skipLineFeed();
+        std::size_t searched = begin_;
+        for (;;) {
+            const void* found = std::memchr(at(searched), '\r', end_ - searched);
+            if (found != nullptr) {
+                const std::size_t stop = static_cast<const char*>(found) - buffer_.data();
+                return take(stop, stop + 1, true);
+            }
+            if (end_ - begin_ >= kKeptLine) return takeLongLine();
+            searched = end_ - begin_;
+            if (!fill()) return take(end_, end_, false);
+        }
+    }
+    std::string_view lineEnd() {
+        finishLine();
+        return {ending_.data() + 2 - endingLength_, endingLength_};
+    }
+    // Why the text could not be read to its end, once it could not.
+    const std::optional<FormatFailure>& failure() const { return failure_; }
+
+  private:
+    const char* at(std::size_t index) const { return buffer_.data() + index; }
+
+    // The line from begin_ to `stop`; the reading goes on at `next`.
+    std::string_view take(std::size_t stop, std::size_t next, bool byCarriageReturn) {
+        const std::string_view line(at(begin_), stop - begin_);
+        endingLength_ = std::min<std::size_t>(line.size(), 2);
+        std::memcpy(ending_.data() + 2 - endingLength_, at(stop - endingLength_), endingLength_);
+        begin_ = next;
+        afterCarriageReturn_ = byCarriageReturn;
+        return line;
+    }
+    std::string_view takeLongLine() {
+        const std::string_view kept(at(begin_), kKeptLine);
+        endingLength_ = 2;
+        std::memcpy(ending_.data(), at(end_ - 2), 2);
+        begin_ = end_;
+        inLongLine_ = true;
+        return kept;
+    }
+    // Reads on to the end of a long line, keeping its last two characters.
+    void finishLine() {
+        while (inLongLine_ && fill()) {
+            const void* found = std::memchr(at(begin_), '\r', end_ - begin_);
+            const std::size_t stop =
+                found != nullptr ? static_cast<const char*>(found) - buffer_.data() : end_;
+            const std::size_t length = stop - begin_;
+            if (length == 1) ending_[0] = ending_[1];
+            if (length > 0) {
+                const std::size_t copied = std::min<std::size_t>(length, 2);
+                std::memcpy(ending_.data() + 2 - copied, at(stop - copied), copied);
+            }
+            begin_ = stop;
+            if (found != nullptr) {
+                ++begin_;
+                afterCarriageReturn_ = true;
+                inLongLine_ = false;
+            }
+        }
+        inLongLine_ = false;
+    }
+    // A line feed right after a line's carriage return belongs to that line end.
+    void skipLineFeed() {
+        if (!afterCarriageReturn_) return;
+        afterCarriageReturn_ = false;
+        if (begin_ == end_) fill();
+        if (begin_ < end_ && buffer_[begin_] == '\n') ++begin_;
+    }
+    // Moves what is left unread to the buffer's start and reads a piece after
+    // it; false when the text has ended or could not be read on.
+    bool fill() {
+        if (ended_) return false;
+        std::memmove(buffer_.data(), at(begin_), end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+        Outcome<std::size_t> piece = read_(buffer_.data() + end_, buffer_.size() - end_);
+        if (auto* failure = std::get_if<FormatFailure>(&piece)) {
+            failure_ = std::move(*failure);
+            ended_ = true;
+            return false;
+        }
+        const std::size_t length = std::min(std::get<std::size_t>(piece), buffer_.size() - end_);
+        end_ += length;
+        ended_ = length == 0;
+        return !ended_;
+    }
+
+    const ReadPiece& read_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+    bool afterCarriageReturn_ = false;
+    bool inLongLine_ = false;
+    std::array<char, 2> ending_{};
+    std::size_t endingLength_ = 0;
+    std::optional<FormatFailure> failure_;
 };
 
 std::string quoted(std::string_view name) {
     return "«" + std::string(name) + "»";
 }
 
-bool closesBlock(std::string_view line) {
-    return line.size() >= 2 && line.substr(line.size() - 2) == "*/";
+bool closesBlock(std::string_view lineEnd) {
+    return lineEnd == "*/";
 }
 
 // The forms in order; inlined into the reading of a whole file.
@@ -212,25 +340,27 @@ std::vector<std::string_view> lineItems(std::string_view line) {
     return items;
 }
 
-ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
+namespace {
+
+template <class Lines>
+ParseResult parseLines(Lines& lines, std::string_view fileName) {
     ParseResult result{std::in_place_type<ParsedSource>};
     ParsedSource& source = std::get<ParsedSource>(result);
     // Every return is of `result`, which is then built in place of the caller's.
     // The count is kept apart from the bytes, which a store through would make
     // it reread.
     int count = 0;
-    SourceLines lines(text);
     while (!lines.atEnd()) {
         std::string_view line = lines.next();
         if (line.substr(0, 2) == "/*") {
             // The opening line itself may close the block.
-            while (!closesBlock(line)) {
+            while (!closesBlock(lines.lineEnd())) {
                 if (lines.atEnd()) {
                     result = FormatFailure{"Ошибка чтения файла " + quoted(fileName) +
                                            ": попытка чтения за концом файла."};
                     return result;
                 }
-                line = lines.next();
+                lines.next();
             }
             continue;
         }
@@ -269,6 +399,21 @@ ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
         if (!more) break;
     }
     source.count = count;
+    return result;
+}
+
+}  // namespace
+
+ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
+    SourceLines lines(text);
+    return parseLines(lines, fileName);
+}
+
+ParseResult parseFontSource(const ReadPiece& read, std::string_view fileName) {
+    PieceLines lines(read);
+    ParseResult result = parseLines(lines, fileName);
+    // What the lines before a failed read made of them is not the file's content.
+    if (lines.failure()) result = *lines.failure();
     return result;
 }
 
