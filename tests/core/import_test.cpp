@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
+#include <system_error>
 
 #include "commands/import_font.h"
 #include "commands/import_questions.h"
@@ -52,6 +54,7 @@ struct ImportFixture {
 
     TempFolder scratch;
     ScriptedPlatform platform;
+    std::unique_ptr<TextFiles> seam;  // files of a test's own, when it sets one
     EditorState editor;
     FontFileState files;
     std::unique_ptr<FontParametersDialog> form2;
@@ -359,6 +362,104 @@ std::function<void(const std::string&)> holding(const std::string& content) {
     return [content](const std::string& path) { writeFile(path, content); };
 }
 
+// Russian but for the names of files, which the messages quote: no English
+// text of a library's exception.
+bool inOurWords(const std::string& message) {
+    std::string unquoted;
+    bool quoted = false;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message.compare(i, 2, "«") == 0) quoted = true;
+        if (message.compare(i, 2, "»") == 0) quoted = false;
+        if (!quoted) unquoted += message[i];
+    }
+    return std::none_of(unquoted.begin(), unquoted.end(),
+                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// The disk, but the file at `path` reads as `text`, followed without end by
+// `tail` when it has one, and `failOpen` or `failRead` may throw instead.
+class SeamFiles : public DiskTextFiles {
+  public:
+    std::string path;
+    std::string text;
+    std::string tail;
+    std::function<void()> failOpen = [] {};
+    std::function<void()> failRead = [] {};
+    std::size_t bytesRead = 0;
+
+    std::unique_ptr<InputFile> openInput(const std::string& opened) override {
+        if (opened != path) return DiskTextFiles::openInput(opened);
+        failOpen();
+        return std::make_unique<Input>(*this);
+    }
+
+  private:
+    class Input : public InputFile {
+      public:
+        explicit Input(SeamFiles& files) : files_(files) {}
+        std::size_t read(char* into, std::size_t room) override {
+            files_.failRead();
+            std::size_t n = 0;
+            for (std::size_t& at = files_.bytesRead; n < room; ++n, ++at) {
+                if (at < files_.text.size()) {
+                    into[n] = files_.text[at];
+                } else if (files_.tail.empty()) {
+                    break;
+                } else {
+                    into[n] = files_.tail[(at - files_.text.size()) % files_.tail.size()];
+                }
+            }
+            return n;
+        }
+
+      private:
+        SeamFiles& files_;
+    };
+};
+
+// The file at `path`, of the text given, read through a seam of the test's.
+SeamFiles& seamFor(ImportFixture& f, const std::string& path, const std::string& text = "") {
+    auto files = std::make_unique<SeamFiles>();
+    files->path = path;
+    files->text = text;
+    SeamFiles& seam = *files;
+    f.seam = std::move(files);
+    f.platform.textFiles = f.seam.get();
+    return seam;
+}
+
+// A font file whose reading fails as `fail` makes it fail, at its opening or
+// at its first read.
+std::function<std::string(ImportFixture&)> fontFailing(const std::function<void()>& fail,
+                                                       bool atOpening) {
+    return [=](ImportFixture& f) {
+        const std::string path = f.scratch.write("font.fnt", "Data &h01\r\n");
+        SeamFiles& seam = seamFor(f, path, "Data &h01\r\n");
+        (atOpening ? seam.failOpen : seam.failRead) = fail;
+        return path;
+    };
+}
+
+// The shipped model files, model file `number` failing as `fail` makes it fail
+// at its first read.
+std::function<std::string(ImportFixture&)> modelFailing(int number,
+                                                        const std::function<void()>& fail) {
+    return [=](ImportFixture& f) {
+        const std::string path = f.scratch.write("font.fnt", "Data &h01\r\n");
+        const std::string model = modelFileUnder(TESSALINE_BIN_DIR, number);
+        seamFor(f, model, TempFolder::read(model)).failRead = fail;
+        return path;
+    };
+}
+
+void runOutOfMemory() {
+    throw std::bad_alloc();
+}
+
+void failInTheLibrary() {
+    throw std::system_error(std::make_error_code(std::errc::io_error), "fread");
+}
+
 TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     ImportFixture f;
     f.platform.answer(AnswerYes);
@@ -376,6 +477,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     ASSERT_EQ(f.platform.asked.size(), askedBefore + 1);
     EXPECT_NE(f.lastAsked().text.find(GetParam().described), std::string::npos)
         << f.lastAsked().text;
+    EXPECT_TRUE(inOurWords(f.lastAsked().text)) << f.lastAsked().text;
     EXPECT_EQ(f.lastAsked().buttons, Buttons::Ok);
     EXPECT_EQ(f.lastAsked().icon, Icon::None);
     EXPECT_EQ(f.lastAsked().title, "");
@@ -451,7 +553,30 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ImportFixture& f) {
                         return withModel(f, 3, holding("1," + std::string(1 << 20, '7')));
                     },
-                    "t3.mod» повреждён: поле «7777777777777777…» длиннее 16 знаков."}),
+                    "t3.mod» повреждён: поле «7777777777777777…» длиннее 16 знаков."},
+        FailureCase{"NoMemoryToOpenTheFile", fontFailing(runOutOfMemory, true),
+                    "font.fnt»: не хватает памяти."},
+        FailureCase{"NoMemoryToReadTheFile", fontFailing(runOutOfMemory, false),
+                    "Не удалось прочитать файл «"},
+        FailureCase{"LibraryFailsReadingTheFile", fontFailing(failInTheLibrary, false),
+                    "font.fnt»: непредвиденная ошибка программы."},
+        FailureCase{"NoMemoryToReadAModelFile", modelFailing(4, runOutOfMemory),
+                    "t4.mod»: не хватает памяти."},
+        FailureCase{"LibraryFailsReadingAModelFile", modelFailing(0, failInTheLibrary),
+                    "t0.mod»: непредвиденная ошибка программы."},
+        FailureCase{"ModelReadError",
+                    [](ImportFixture& f) {
+                        return withModel(f, 1, [](const std::string& path) {
+                            std::filesystem::create_symlink("/proc/self/mem", path);
+                        });
+                    },
+                    "t1.mod»: ошибка ввода-вывода."},
+        FailureCase{"NoMemoryForTheQuestion",
+                    [](ImportFixture& f) {
+                        f.platform.failNextBox = true;
+                        return f.scratch.file("font.fnt");
+                    },
+                    "Не удалось импортировать файл «"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace tsl {
 
 ScriptedPlatform::ScriptedPlatform() = default;
 
 int ScriptedPlatform::messageBox(const MessageBoxRequest& request) {
+    if (failNextBox) {
+        failNextBox = false;
+        throw std::bad_alloc();
+    }
     asked.push_back(request);
     if (answers.empty()) {
         if (request.buttons == Buttons::Ok) return AnswerOk;
