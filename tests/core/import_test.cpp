@@ -1,11 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <new>
+#include <sstream>
 #include <system_error>
 
 #include "commands/import_font.h"
@@ -578,6 +583,140 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Не удалось импортировать файл «"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tsl
+
+namespace tsl {
+namespace {
+
+// What this process has read from files so far, in bytes.
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return -1;
+}
+
+// The most memory this process has held at once, in KiB.
+long peakMemory() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// From here on the process may take `room` more bytes of address space, no
+// more: a whole read of a long file fails at once rather than fill the machine.
+void limitAddressSpace(std::size_t room) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::size_t used = 0;
+    while (status >> key) {
+        if (key == "VmSize:" && status >> used) break;
+    }
+    const rlimit limit{used * 1024 + room, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
+std::size_t modelFilesSize() {
+    std::size_t size = 0;
+    for (int n = 0; n < kModelFormats; ++n) {
+        size += std::filesystem::file_size(modelFileUnder(TESSALINE_BIN_DIR, n));
+    }
+    return size;
+}
+
+// A full 24 x 24 font, whose last byte is the last the parse takes, followed by
+// 100 GB of nothing (a sparse file): the import reads the font, at most one
+// piece past it, and the model files, shows what it found in the font and
+// loads it, in no more memory than an import of the font alone.
+TEST(ImportFont, AFontFollowedBy100GBReadsNoFurtherThanTheFont) {
+    ImportFixture f;
+    const CellFormat cell = *cellFormatByText("24 x 24");
+    const FontImage drawn = modelDrawnFont(kModelFolder, cell, Vertical1);
+    const std::string font = f.scratch.file("font.fnt");
+    writeFontFile(font, drawn, cell, true, FileRange::FullSet);
+    const std::size_t fontSize = std::filesystem::file_size(font);
+    const std::string tailed = f.scratch.file("tailed.fnt");
+    std::filesystem::copy_file(font, tailed);
+    const int fd = ::open(tailed.c_str(), O_WRONLY);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(fontSize + (100ull << 30))), 0);
+    ::close(fd);
+    if (bytesReadSoFar() < 0) GTEST_SKIP() << "no /proc/self/io to count what is read";
+
+    const std::optional<std::string> said = inChild([&] {
+        // The first import brings in what every import needs.
+        f.platform.answer(AnswerYes);
+        f.importFile(font);
+        const std::string fontAlone = f.lastAsked().text;
+        f.editor.font.image.fill(0);
+        limitAddressSpace(256u << 20);
+        const long long readBefore = bytesReadSoFar();
+        const long memoryBefore = peakMemory();
+        f.platform.answer(AnswerYes);
+        f.importFile(tailed);
+        const bool loaded = f.editor.font.image == drawn && f.platform.asked.size() == 2;
+        return std::to_string(bytesReadSoFar() - readBefore) + " " +
+               std::to_string(peakMemory() - memoryBefore) + " " + (loaded ? "loaded" : "not") +
+               "\n" + (f.lastAsked().text == fontAlone ? "the same report" : f.lastAsked().text);
+    });
+    ASSERT_TRUE(said.has_value()) << "the import did not end";
+    std::istringstream out(*said);
+    long long bytesRead = 0;
+    long memory = 0;
+    std::string loaded;
+    std::string report;
+    out >> bytesRead >> memory >> loaded;
+    std::getline(out >> std::ws, report, '\0');
+    EXPECT_EQ(report, "the same report");
+    EXPECT_EQ(loaded, "loaded");
+    EXPECT_LE(bytesRead, static_cast<long long>(fontSize + (64u << 10) + modelFilesSize()));
+    EXPECT_LT(memory, 4 << 10) << "KiB";
+    std::cout << "read " << bytesRead << " bytes of a font of " << fontSize
+              << "; peak memory grew by " << memory << " KiB\n";
+}
+
+// The font followed by a tail without end, as a seam gives it: a firmware
+// image, zeros, a log. What the parse ends at is what the user sees, and no
+// more than a piece past it is read.
+TEST(ImportFont, ATailWithoutEndIsNotRead) {
+    const std::string firmware(
+        "\x7F"
+        "ELF\x02\x01\r\n\0\0,\xFF;'/*",
+        16);
+    struct Case {
+        const char* name;
+        const char* format;
+        std::string tail;
+        std::string shown;  // the start of the message
+    };
+    const Case cases[] = {
+        {"a full font, then a firmware image", "24 x 24", firmware, "Детектирован шрифт:"},
+        {"a full font, then zeros", "24 x 24", std::string(1, '\0'), "Детектирован шрифт:"},
+        {"a small font, then zeros", "8 x 8", std::string(1, '\0'), "Строка файла «"},
+        {"a small font, then a log", "8 x 8", "12:00:01 started\r\n",
+         "Нераспознанный синтаксис данных."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportFixture f;
+        const CellFormat cell = *cellFormatByText(c.format);
+        const std::string path = f.scratch.file("font.fnt");
+        writeFontFile(path, modelDrawnFont(kModelFolder, cell, Vertical1), cell, true,
+                      FileRange::FullSet);
+        SeamFiles& seam = seamFor(f, path, TempFolder::read(path));
+        seam.tail = c.tail;
+        f.platform.answer(AnswerCancel);
+        f.importFile(path);
+        ASSERT_EQ(f.platform.asked.size(), 1u);
+        EXPECT_EQ(f.lastAsked().text.rfind(c.shown, 0), 0u) << f.lastAsked().text;
+        EXPECT_LE(seam.bytesRead, seam.text.size() + (64u << 10));
+        f.platform.answers.clear();
+    }
+}
 
 }  // namespace
 }  // namespace tsl

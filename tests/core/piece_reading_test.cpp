@@ -79,9 +79,9 @@ std::vector<std::string> sourceBlocks() {
     };
 }
 
-TEST(PieceReading, TheParseOfPiecesIsTheParseOfTheWholeText) {
-    const std::vector<std::string> blocks = sourceBlocks();
-    std::mt19937 choose(19);
+// Each block alone, then 150 texts of one to five blocks drawn at random.
+std::vector<std::string> textsOf(const std::vector<std::string>& blocks, unsigned seed) {
+    std::mt19937 choose(seed);
     std::vector<std::string> texts = blocks;
     for (int n = 0; n < 150; ++n) {
         std::string text;
@@ -89,7 +89,11 @@ TEST(PieceReading, TheParseOfPiecesIsTheParseOfTheWholeText) {
         for (int k = 0; k < count; ++k) text += blocks[choose() % blocks.size()];
         texts.push_back(text);
     }
-    for (const std::string& text : texts) {
+    return texts;
+}
+
+TEST(PieceReading, TheParseOfPiecesIsTheParseOfTheWholeText) {
+    for (const std::string& text : textsOf(sourceBlocks(), 19)) {
         const ParseResult whole = parseFontSource(text, "in.fnt");
         for (std::size_t size : kPieceSizes) {
             // Reading one character at a time, the long texts take long for nothing more.
@@ -192,15 +196,7 @@ TEST(PieceReading, AModelFileInPiecesReadsAsWhole) {
         numbers(4681, ","),
         std::string(70000, ','),
     };
-    std::mt19937 choose(5);
-    std::vector<std::string> texts = blocks;
-    for (int n = 0; n < 150; ++n) {
-        std::string text;
-        const int count = 1 + static_cast<int>(choose() % 6);
-        for (int k = 0; k < count; ++k) text += blocks[choose() % blocks.size()];
-        texts.push_back(text);
-    }
-    for (const std::string& text : texts) {
+    for (const std::string& text : textsOf(blocks, 5)) {
         const Outcome<ModelBuffer> whole = parseModelFile(text, 0, "t0.mod");
         for (std::size_t size : kPieceSizes) {
             if (size < 4 && text.size() > 20000) continue;
