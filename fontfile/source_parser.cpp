@@ -158,28 +158,21 @@ class PieceLines {
     explicit PieceLines(const ReadPiece& read) : read_(read), buffer_(2 * kKeptLine) {}
 
     bool atEnd() {
-        finishLine();
-        skipLineFeed();
+        if (inLongLine_) finishLine();
+        if (afterCarriageReturn_) skipLineFeed();
         return begin_ == end_ && !fill();
     }
     std::string_view next() {
-        finishLine();
-        skipLineFeed();
-        std::size_t searched = begin_;
-        for (;;) {
-            const void* found = std::memchr(at(searched), '\r', end_ - searched);
-            if (found != nullptr) {
-                const std::size_t stop = static_cast<const char*>(found) - buffer_.data();
-                return take(stop, stop + 1, true);
-            }
-            if (end_ - begin_ >= kKeptLine) return takeLongLine();
-            searched = end_ - begin_;
-            if (!fill()) return take(end_, end_, false);
-        }
+        if (inLongLine_) finishLine();
+        if (afterCarriageReturn_) skipLineFeed();
+        const void* found = std::memchr(at(begin_), '\r', end_ - begin_);
+        if (found != nullptr) return takeUpTo(found);
+        return nextAcrossPieces();
     }
     std::string_view lineEnd() {
-        finishLine();
-        return {ending_.data() + 2 - endingLength_, endingLength_};
+        if (inLongLine_) finishLine();
+        if (longLine_) return {longLineEnd_.data(), 2};
+        return line_.substr(line_.size() < 2 ? 0 : line_.size() - 2);
     }
     // Why the text could not be read to its end, once it could not.
     const std::optional<FormatFailure>& failure() const { return failure_; }
@@ -187,35 +180,45 @@ class PieceLines {
   private:
     const char* at(std::size_t index) const { return buffer_.data() + index; }
 
+    std::string_view takeUpTo(const void* carriageReturn) {
+        const std::size_t stop = static_cast<const char*>(carriageReturn) - buffer_.data();
+        return take(stop, stop + 1, true);
+    }
+    // The line from begin_ on, which the buffer does not hold to its end.
+    [[gnu::noinline]] std::string_view nextAcrossPieces() {
+        for (;;) {
+            if (end_ - begin_ >= kKeptLine) return takeLongLine();
+            const std::size_t searched = end_ - begin_;
+            if (!fill()) return take(end_, end_, false);
+            const void* found = std::memchr(at(searched), '\r', end_ - searched);
+            if (found != nullptr) return takeUpTo(found);
+        }
+    }
     // The line from begin_ to `stop`; the reading goes on at `next`.
     std::string_view take(std::size_t stop, std::size_t next, bool byCarriageReturn) {
-        const std::string_view line(at(begin_), stop - begin_);
-        endingLength_ = std::min<std::size_t>(line.size(), 2);
-        std::memcpy(ending_.data() + 2 - endingLength_, at(stop - endingLength_), endingLength_);
+        line_ = {at(begin_), stop - begin_};
+        longLine_ = false;
         begin_ = next;
         afterCarriageReturn_ = byCarriageReturn;
-        return line;
+        return line_;
     }
     std::string_view takeLongLine() {
         const std::string_view kept(at(begin_), kKeptLine);
-        endingLength_ = 2;
-        std::memcpy(ending_.data(), at(end_ - 2), 2);
+        std::memcpy(longLineEnd_.data(), at(end_ - 2), 2);
         begin_ = end_;
+        longLine_ = true;
         inLongLine_ = true;
         return kept;
     }
     // Reads on to the end of a long line, keeping its last two characters.
-    void finishLine() {
+    [[gnu::noinline]] void finishLine() {
         while (inLongLine_ && fill()) {
             const void* found = std::memchr(at(begin_), '\r', end_ - begin_);
             const std::size_t stop =
                 found != nullptr ? static_cast<const char*>(found) - buffer_.data() : end_;
-            const std::size_t length = stop - begin_;
-            if (length == 1) ending_[0] = ending_[1];
-            if (length > 0) {
-                const std::size_t copied = std::min<std::size_t>(length, 2);
-                std::memcpy(ending_.data() + 2 - copied, at(stop - copied), copied);
-            }
+            if (stop - begin_ == 1) longLineEnd_[0] = longLineEnd_[1];
+            if (stop - begin_ >= 1) longLineEnd_[1] = buffer_[stop - 1];
+            if (stop - begin_ >= 2) longLineEnd_[0] = buffer_[stop - 2];
             begin_ = stop;
             if (found != nullptr) {
                 ++begin_;
@@ -227,7 +230,6 @@ class PieceLines {
     }
     // A line feed right after a line's carriage return belongs to that line end.
     void skipLineFeed() {
-        if (!afterCarriageReturn_) return;
         afterCarriageReturn_ = false;
         if (begin_ == end_) fill();
         if (begin_ < end_ && buffer_[begin_] == '\n') ++begin_;
@@ -257,9 +259,10 @@ class PieceLines {
     std::size_t end_ = 0;
     bool ended_ = false;
     bool afterCarriageReturn_ = false;
-    bool inLongLine_ = false;
-    std::array<char, 2> ending_{};
-    std::size_t endingLength_ = 0;
+    std::string_view line_;  // the line last read, unless it was long
+    bool longLine_ = false;
+    bool inLongLine_ = false;  // its rest not read yet
+    std::array<char, 2> longLineEnd_{};
     std::optional<FormatFailure> failure_;
 };
 
