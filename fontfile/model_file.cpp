@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
-#include <vector>
 
 #include "editor/font_image.h"
 
@@ -209,14 +209,14 @@ constexpr std::size_t kModelPiece = 1 << 16;
 // reading stops at the first failure.
 std::optional<FormatFailure> readModelPieces(ModelBuffer& modelBuffer, const ReadPiece& read,
                                              int modelNumber, std::string_view path) {
-    std::vector<char> piece(kModelPiece);
+    const auto piece = std::make_unique_for_overwrite<char[]>(kModelPiece);
     std::size_t stored = 0;
     std::size_t open = 0;
     for (;;) {
-        Outcome<std::size_t> got = read(piece.data() + open, piece.size() - open);
+        Outcome<std::size_t> got = read(piece.get() + open, kModelPiece - open);
         if (auto* failure = std::get_if<FormatFailure>(&got)) return std::move(*failure);
-        const std::size_t length = std::min(std::get<std::size_t>(got), piece.size() - open);
-        const std::string_view text(piece.data(), open + length);
+        const std::size_t length = std::min(std::get<std::size_t>(got), kModelPiece - open);
+        const std::string_view text(piece.get(), open + length);
         std::size_t upTo = text.size();
         if (length > 0) {
             const std::size_t lastEnd = text.find_last_of(",\r\n");
@@ -228,7 +228,7 @@ std::optional<FormatFailure> readModelPieces(ModelBuffer& modelBuffer, const Rea
         }
         if (length == 0) return checkCount(stored, modelNumber, path);
         open = text.size() - upTo;
-        std::memmove(piece.data(), piece.data() + upTo, open);
+        std::memmove(piece.get(), piece.get() + upTo, open);
     }
 }
 

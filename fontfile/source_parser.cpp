@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -155,7 +156,7 @@ constexpr std::size_t kKeptLine = kLongestLine + 1;
 // takes, and it is held a piece at a time.
 class PieceLines {
   public:
-    explicit PieceLines(const ReadPiece& read) : read_(read), buffer_(2 * kKeptLine) {}
+    explicit PieceLines(const ReadPiece& read) : read_(read) {}
 
     bool atEnd() {
         if (inLongLine_) finishLine();
@@ -178,10 +179,10 @@ class PieceLines {
     const std::optional<FormatFailure>& failure() const { return failure_; }
 
   private:
-    const char* at(std::size_t index) const { return buffer_.data() + index; }
+    const char* at(std::size_t index) const { return buffer_.get() + index; }
 
     std::string_view takeUpTo(const void* carriageReturn) {
-        const std::size_t stop = static_cast<const char*>(carriageReturn) - buffer_.data();
+        const std::size_t stop = static_cast<const char*>(carriageReturn) - buffer_.get();
         return take(stop, stop + 1, true);
     }
     // The line from begin_ on, which the buffer does not hold to its end.
@@ -215,7 +216,7 @@ class PieceLines {
         while (inLongLine_ && fill()) {
             const void* found = std::memchr(at(begin_), '\r', end_ - begin_);
             const std::size_t stop =
-                found != nullptr ? static_cast<const char*>(found) - buffer_.data() : end_;
+                found != nullptr ? static_cast<const char*>(found) - buffer_.get() : end_;
             if (stop - begin_ == 1) longLineEnd_[0] = longLineEnd_[1];
             if (stop - begin_ >= 1) longLineEnd_[1] = buffer_[stop - 1];
             if (stop - begin_ >= 2) longLineEnd_[0] = buffer_[stop - 2];
@@ -238,23 +239,25 @@ class PieceLines {
     // it; false when the text has ended or could not be read on.
     bool fill() {
         if (ended_) return false;
-        std::memmove(buffer_.data(), at(begin_), end_ - begin_);
+        std::memmove(buffer_.get(), at(begin_), end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
-        Outcome<std::size_t> piece = read_(buffer_.data() + end_, buffer_.size() - end_);
+        Outcome<std::size_t> piece = read_(buffer_.get() + end_, kBufferSize - end_);
         if (auto* failure = std::get_if<FormatFailure>(&piece)) {
             failure_ = std::move(*failure);
             ended_ = true;
             return false;
         }
-        const std::size_t length = std::min(std::get<std::size_t>(piece), buffer_.size() - end_);
+        const std::size_t length = std::min(std::get<std::size_t>(piece), kBufferSize - end_);
         end_ += length;
         ended_ = length == 0;
         return !ended_;
     }
 
     const ReadPiece& read_;
-    std::vector<char> buffer_;
+    // Room for a line as long as any that is kept, and a piece more.
+    static constexpr std::size_t kBufferSize = 2 * kKeptLine;
+    const std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
