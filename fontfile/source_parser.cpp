@@ -144,16 +144,16 @@ class SourceLines {
     std::string_view line_;
 };
 
-// A line this long is refused unless it is skipped, and a skipped one is told
-// by its first two characters and its last two: of a longer line only its
-// first kKeptLine characters are kept.
+// A line this long is never read as data, and whether it is skipped is told
+// by its first two characters and its last two: of a line this long or longer
+// only its first kKeptLine characters and its last two are kept.
 constexpr std::size_t kKeptLine = kLongestLine + 1;
 
 // The lines of a text read piece by piece, as SourceLines finds them in the
-// whole text, except that a line longer than kKeptLine characters comes as its
+// whole text, except that a line of kKeptLine characters or more comes as its
 // first kKeptLine; its rest is read, to find its end, only when the reading
-// goes on past it. So no more of the text is read than the lines the parser
-// takes, and it is held a piece at a time.
+// goes on past it or asks for its end. So no more of the text is read than the
+// lines the parser takes, and it is held a piece at a time.
 class PieceLines {
   public:
     explicit PieceLines(const ReadPiece& read) : read_(read) {}
