@@ -46,7 +46,8 @@ void recognitionOfAFull24x24File(benchmark::State& state) {
     const std::string path = fullFontFile();
     const std::string folder = programFolder();
     for (auto _ : state) {
-        const ParseResult parsed = parseFontSource(files.readAll(path), path);
+        const ParseResult parsed =
+            parseFontSource(std::get<ReadPiece>(textOpener(files)(path)), path);
         const Outcome<ModelSet> models = loadProgramModels(folder, files);
         if (!std::holds_alternative<ParsedSource>(parsed) ||
             !std::holds_alternative<ModelSet>(models)) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/model_set.h"
 #include "fontfile/source_parser.h"
 #include "fontfile/source_writer.h"
 #include "platform/text_files.h"
@@ -44,7 +45,9 @@ void parseFullFont(benchmark::State& state, ItemNotation notation) {
     std::ofstream(path, std::ios::binary) << fullFontText(notation);
     DiskTextFiles files;
     for (auto _ : state) {
-        const ParseResult result = parseFontSource(files.readAll(path.string()), path.string());
+        const Outcome<ReadPiece> text = textOpener(files)(path.string());
+        if (!std::holds_alternative<ReadPiece>(text)) state.SkipWithError("the file did not open");
+        const ParseResult result = parseFontSource(std::get<ReadPiece>(text), path.string());
         const auto* source = std::get_if<ParsedSource>(&result);
         if (source == nullptr || source->count != kBytes) state.SkipWithError("the parse failed");
         benchmark::DoNotOptimize(result);

@@ -1,8 +1,11 @@
 #include "commands/import_font.h"
 
+#include <exception>
 #include <optional>
+#include <utility>
 #include <variant>
 
+#include "commands/failure_message.h"
 #include "commands/import_questions.h"
 #include "commands/model_set.h"
 #include "editor/cell_look.h"
@@ -65,15 +68,24 @@ struct RecognisedFile {
     Recognition recognition;
 };
 
+// The file's data bytes, read no further than the parse goes.
+ParseResult parseFile(const std::string& path, TextFiles& files) {
+    Outcome<ReadPiece> text = textOpener(files)(path);
+    if (auto* failure = std::get_if<FormatFailure>(&text)) return std::move(*failure);
+    return parseFontSource(std::get<ReadPiece>(text), path);
+}
+
+void tellFailure(const std::string& message, Platform& platform) {
+    platform.ask(shownText(message), Buttons::Ok, Icon::None);
+    platform.setMainPointer(Pointer::Normal);
+}
+
 std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& platform) {
     auto fail = [&](const std::string& message) {
-        platform.ask(shownText(message), Buttons::Ok, Icon::None);
-        platform.setMainPointer(Pointer::Normal);
+        tellFailure(message, platform);
         return std::nullopt;
     };
-    const Outcome<std::string> text = textReader(platform.files())(path);
-    if (const auto* failure = std::get_if<FormatFailure>(&text)) return fail(failure->description);
-    const ParseResult parsed = parseFontSource(std::get<std::string>(text), path);
+    const ParseResult parsed = parseFile(path, platform.files());
     if (std::holds_alternative<SourceSyntaxError>(parsed)) return fail(kSyntaxErrorMessage);
     if (const auto* failure = std::get_if<FormatFailure>(&parsed))
         return fail(failure->description);
@@ -110,16 +122,12 @@ void showLoadedFont(EditorState& editor, const ParsedSource& source, LoadKind ki
     showImportedFont(editor);
 }
 
-}  // namespace
-
-void importFont(EditorState& editor, FontFileState& files,
-                std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
-    files.importState = ImportReplace;
-
-    const auto path = platform.openFileDialog(importDialogRequest(platform));
-    if (!path) return;
+// The import of the chosen file, from its recognition on.
+void importChosenFile(EditorState& editor, FontFileState& files,
+                      std::unique_ptr<FontParametersDialog>& form2, Platform& platform,
+                      const std::string& path) {
     platform.setMainPointer(Pointer::Hourglass);
-    const std::optional<RecognisedFile> file = recognizeFile(*path, platform);
+    const std::optional<RecognisedFile> file = recognizeFile(path, platform);
     if (!file) {
         giveUp(files);
         return;
@@ -139,6 +147,25 @@ void importFont(EditorState& editor, FontFileState& files,
     }
     keepLoadedParameters(editor, form2, platform);
     showLoadedFont(editor, file->source, loadKindOf(files.importState, file->recognition.verdict));
+}
+
+}  // namespace
+
+void importFont(EditorState& editor, FontFileState& files,
+                std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
+    files.importState = ImportReplace;
+    const Font earlier = editor.font;
+    std::optional<std::string> path;
+    try {
+        path = platform.openFileDialog(importDialogRequest(platform));
+        if (!path) return;
+        importChosenFile(editor, files, form2, platform, *path);
+    } catch (const std::exception& failure) {
+        // Whatever ran short on the way, the user is told and keeps the font.
+        editor.font = earlier;
+        giveUp(files);
+        tellFailure(failureMessage(failure, failedAction("импортировать", path)), platform);
+    }
 }
 
 }  // namespace tsl

@@ -1,17 +1,34 @@
 #include "commands/model_set.h"
 
 #include <exception>
+#include <memory>
 
+#include "commands/failure_message.h"
 #include "platform/platform.h"
 
 namespace tsl {
 
-ReadText textReader(TextFiles& files) {
-    return [&files](const std::string& path) -> Outcome<std::string> {
+namespace {
+
+FormatFailure unread(const std::exception& failure, const std::string& path) {
+    return {failureMessage(failure, failedAction("прочитать", path))};
+}
+
+}  // namespace
+
+OpenText textOpener(TextFiles& files) {
+    return [&files](const std::string& path) -> Outcome<ReadPiece> {
         try {
-            return files.readAll(path);
+            const std::shared_ptr<InputFile> input = files.openInput(path);
+            return ReadPiece([input, path](char* into, std::size_t room) -> Outcome<std::size_t> {
+                try {
+                    return input->read(into, room);
+                } catch (const std::exception& failure) {
+                    return unread(failure, path);
+                }
+            });
         } catch (const std::exception& failure) {
-            return FormatFailure{failure.what()};
+            return unread(failure, path);
         }
     };
 }
@@ -25,7 +42,7 @@ Outcome<ModelSet> loadProgramModels(const std::string& programFolder, TextFiles&
     for (int model = 0; model < kModelFormats; ++model) {
         paths[model] = modelFilePath(programFolder, model);
     }
-    return loadModelSet(paths, textReader(files));
+    return loadModelSet(paths, textOpener(files));
 }
 
 }  // namespace tsl

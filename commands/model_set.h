@@ -3,13 +3,14 @@
 #include <string>
 
 #include "fontfile/model_file.h"
+#include "fontfile/text_pieces.h"
 #include "platform/text_files.h"
 
 namespace tsl {
 
-// Reads a file whole through `files`; a failure to read it comes back as its
-// description.
-ReadText textReader(TextFiles& files);
+// Opens files through `files` to be read in pieces; a failure to open or read
+// one comes back as its description, in words for the user.
+OpenText textOpener(TextFiles& files);
 
 // The model file of cell format `modelNumber` (0..5), under the program's folder.
 std::string modelFilePath(const std::string& programFolder, int modelNumber);

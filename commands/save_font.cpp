@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "commands/failure_message.h"
 #include "commands/output_range.h"
 #include "editor/font_commands.h"
 #include "platform/shown_text.h"
@@ -99,14 +100,15 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
         std::span(editor.font.image)
             .subspan(static_cast<std::size_t>(range.first * bytesPerChar),
                      static_cast<std::size_t>(byteCount));
+    std::optional<std::string> path;
     try {
-        const std::optional<std::string> path =
-            platform.saveFileDialog(saveDialogRequest(platform, fileName));
+        path = platform.saveFileDialog(saveDialogRequest(platform, fileName));
         if (!path) return;
         ReplacementFile file(platform.files(), *path);
         writeFontSource(editor, files, file, bytes);
     } catch (const std::exception& failure) {
-        platform.ask(shownText(failure.what()), Buttons::Ok, Icon::None);
+        platform.ask(shownText(failureMessage(failure, failedAction("сохранить", path))),
+                     Buttons::Ok, Icon::None);
         return;
     }
     markFontSaved(editor);

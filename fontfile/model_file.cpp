@@ -1,5 +1,8 @@
 #include "fontfile/model_file.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "font/font_image.h"
@@ -148,11 +151,11 @@ FieldHead nextField(std::string_view text, std::size_t& position) {
 
 namespace {
 
-// Fills `modelBuffer`, zeroed, from the file's text; the failure, if any.
-std::optional<FormatFailure> readModelInto(ModelBuffer& modelBuffer, std::string_view text,
-                                           int modelNumber, std::string_view path) {
+// Reads the fields of `text` into `modelBuffer` after its first `stored`
+// numbers; the failure, if any.
+std::optional<FormatFailure> readFields(ModelBuffer& modelBuffer, std::size_t& stored,
+                                        std::string_view text, std::string_view path) {
     std::size_t position = 0;
-    std::size_t stored = 0;
     for (;;) {
         position = readPlainNumbers(text, position, modelBuffer, stored);
         if (position >= text.size()) break;
@@ -173,13 +176,60 @@ std::optional<FormatFailure> readModelInto(ModelBuffer& modelBuffer, std::string
         }
         modelBuffer[stored++] = static_cast<std::uint8_t>(*number);
     }
-    // Missing values would read as empty glyphs and mislead every comparison.
+    return std::nullopt;
+}
+
+// Missing values would read as empty glyphs and mislead every comparison.
+std::optional<FormatFailure> checkCount(std::size_t stored, int modelNumber,
+                                        std::string_view path) {
     const int needed = valuesNeeded(modelNumber);
     if (static_cast<int>(stored) < needed) {
         return damaged(
             path, "чисел в нём " + std::to_string(stored) + ", а нужно " + std::to_string(needed));
     }
     return std::nullopt;
+}
+
+// Fills `modelBuffer`, zeroed, from the file's text; the failure, if any.
+std::optional<FormatFailure> readModelInto(ModelBuffer& modelBuffer, std::string_view text,
+                                           int modelNumber, std::string_view path) {
+    std::size_t stored = 0;
+    if (auto failure = readFields(modelBuffer, stored, text, path)) return failure;
+    return checkCount(stored, modelNumber, path);
+}
+
+// A whole model file is a few pages; a piece holds it at once.
+constexpr std::size_t kModelPiece = 1 << 16;
+
+// The same reading of a text read in pieces. Each piece is read up to its last
+// field end, and the field left open there goes before the next piece, so that
+// the fields read are the whole text's: a CR LF split between two pieces reads
+// as two field ends, with an empty field between them that holds no number. An
+// open field longer than a field may be is read as it stands, and refused. The
+// reading stops at the first failure.
+std::optional<FormatFailure> readModelPieces(ModelBuffer& modelBuffer, const ReadPiece& read,
+                                             int modelNumber, std::string_view path) {
+    const auto piece = std::make_unique_for_overwrite<char[]>(kModelPiece);
+    std::size_t stored = 0;
+    std::size_t open = 0;
+    for (;;) {
+        Outcome<std::size_t> got = read(piece.get() + open, kModelPiece - open);
+        if (auto* failure = std::get_if<FormatFailure>(&got)) return std::move(*failure);
+        const std::size_t length = std::min(std::get<std::size_t>(got), kModelPiece - open);
+        const std::string_view text(piece.get(), open + length);
+        std::size_t upTo = text.size();
+        if (length > 0) {
+            const std::size_t lastEnd = text.find_last_of(",\r\n");
+            upTo = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
+            if (text.size() - upTo > kModelFieldLimit) upTo = text.size();
+        }
+        if (auto failure = readFields(modelBuffer, stored, text.substr(0, upTo), path)) {
+            return failure;
+        }
+        if (length == 0) return checkCount(stored, modelNumber, path);
+        open = text.size() - upTo;
+        std::memmove(piece.get(), piece.get() + upTo, open);
+    }
 }
 
 }  // namespace
@@ -192,18 +242,26 @@ Outcome<ModelBuffer> parseModelFile(std::string_view text, int modelNumber, std:
     return result;
 }
 
+Outcome<ModelBuffer> parseModelFile(const ReadPiece& read, int modelNumber, std::string_view path) {
+    Outcome<ModelBuffer> result{std::in_place_type<ModelBuffer>};
+    if (auto failure = readModelPieces(std::get<ModelBuffer>(result), read, modelNumber, path)) {
+        result = std::move(*failure);
+    }
+    return result;
+}
+
 Outcome<ModelSet> loadModelSet(const std::array<std::string, kModelFormats>& paths,
-                               const ReadText& read) {
+                               const OpenText& open) {
     // Every return is of `result`, which is then built in place of the caller's.
     Outcome<ModelSet> result{std::in_place_type<ModelSet>};
     for (int model = 0; model < kModelFormats; ++model) {
-        Outcome<std::string> text = read(paths[model]);
+        Outcome<ReadPiece> text = open(paths[model]);
         ModelBuffer& buffer = std::get<ModelSet>(result)[model];
         std::optional<FormatFailure> failure;
-        if (auto* unread = std::get_if<FormatFailure>(&text)) {
-            failure = std::move(*unread);
+        if (auto* unopened = std::get_if<FormatFailure>(&text)) {
+            failure = std::move(*unopened);
         } else {
-            failure = readModelInto(buffer, std::get<std::string>(text), model, paths[model]);
+            failure = readModelPieces(buffer, std::get<ReadPiece>(text), model, paths[model]);
         }
         if (failure) {
             result = std::move(*failure);

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "fontfile/format_failure.h"
+#include "fontfile/text_pieces.h"
 
 namespace tsl {
 
@@ -36,11 +36,12 @@ std::optional<long long> modelFieldNumber(std::string_view field);
 // than the format's 64 glyphs need are failures naming `path`.
 Outcome<ModelBuffer> parseModelFile(std::string_view text, int modelNumber, std::string_view path);
 
-// The text of a file, or why it could not be read.
-using ReadText = std::function<Outcome<std::string>(const std::string& path)>;
+// The same reading of a text read in pieces, with the same result; it holds a
+// piece at a time and reads no further than its first failure.
+Outcome<ModelBuffer> parseModelFile(const ReadPiece& read, int modelNumber, std::string_view path);
 
 // Reads and checks the six model files in order; the first failure ends it.
 Outcome<ModelSet> loadModelSet(const std::array<std::string, kModelFormats>& paths,
-                               const ReadText& read);
+                               const OpenText& open);
 
 }  // namespace tsl

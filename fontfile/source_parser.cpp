@@ -1,8 +1,12 @@
 #include "fontfile/source_parser.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace tsl {
 
@@ -124,23 +128,153 @@ class SourceLines {
     std::string_view next() {
         const std::size_t end = text_.find('\r', position_);
         const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
-        const std::string_view line = text_.substr(position_, stop - position_);
+        line_ = text_.substr(position_, stop - position_);
         position_ = stop + 1;
         if (position_ < text_.size() && text_[position_] == '\n') ++position_;
-        return line;
+        return line_;
+    }
+    // The last two characters of the line last read, or all of a shorter one.
+    std::string_view lineEnd() const {
+        return line_.substr(line_.size() < 2 ? 0 : line_.size() - 2);
     }
 
   private:
     std::string_view text_;
     std::size_t position_ = 0;
+    std::string_view line_;
+};
+
+// A line this long is never read as data, and whether it is skipped is told
+// by its first two characters and its last two: of a line this long or longer
+// only its first kKeptLine characters and its last two are kept.
+constexpr std::size_t kKeptLine = kLongestLine + 1;
+
+// The lines of a text read piece by piece, as SourceLines finds them in the
+// whole text, except that a line of kKeptLine characters or more comes as its
+// first kKeptLine; its rest is read, to find its end, only when the reading
+// goes on past it or asks for its end. So no more of the text is read than the
+// lines the parser takes, and it is held a piece at a time.
+class PieceLines {
+  public:
+    explicit PieceLines(const ReadPiece& read) : read_(read) {}
+
+    bool atEnd() {
+        if (inLongLine_) finishLine();
+        if (afterCarriageReturn_) skipLineFeed();
+        return begin_ == end_ && !fill();
+    }
+    std::string_view next() {
+        if (inLongLine_) finishLine();
+        if (afterCarriageReturn_) skipLineFeed();
+        const void* found = std::memchr(at(begin_), '\r', end_ - begin_);
+        if (found != nullptr) return takeUpTo(found);
+        return nextAcrossPieces();
+    }
+    std::string_view lineEnd() {
+        if (inLongLine_) finishLine();
+        if (longLine_) return {longLineEnd_.data(), 2};
+        return line_.substr(line_.size() < 2 ? 0 : line_.size() - 2);
+    }
+    // Why the text could not be read to its end, once it could not.
+    const std::optional<FormatFailure>& failure() const { return failure_; }
+
+  private:
+    const char* at(std::size_t index) const { return buffer_.get() + index; }
+
+    std::string_view takeUpTo(const void* carriageReturn) {
+        const std::size_t stop = static_cast<const char*>(carriageReturn) - buffer_.get();
+        return take(stop, stop + 1, true);
+    }
+    // The line from begin_ on, which the buffer does not hold to its end.
+    [[gnu::noinline]] std::string_view nextAcrossPieces() {
+        for (;;) {
+            if (end_ - begin_ >= kKeptLine) return takeLongLine();
+            const std::size_t searched = end_ - begin_;
+            if (!fill()) return take(end_, end_, false);
+            const void* found = std::memchr(at(searched), '\r', end_ - searched);
+            if (found != nullptr) return takeUpTo(found);
+        }
+    }
+    // The line from begin_ to `stop`; the reading goes on at `next`.
+    std::string_view take(std::size_t stop, std::size_t next, bool byCarriageReturn) {
+        line_ = {at(begin_), stop - begin_};
+        longLine_ = false;
+        begin_ = next;
+        afterCarriageReturn_ = byCarriageReturn;
+        return line_;
+    }
+    std::string_view takeLongLine() {
+        const std::string_view kept(at(begin_), kKeptLine);
+        std::memcpy(longLineEnd_.data(), at(end_ - 2), 2);
+        begin_ = end_;
+        longLine_ = true;
+        inLongLine_ = true;
+        return kept;
+    }
+    // Reads on to the end of a long line, keeping its last two characters.
+    [[gnu::noinline]] void finishLine() {
+        while (inLongLine_ && fill()) {
+            const void* found = std::memchr(at(begin_), '\r', end_ - begin_);
+            const std::size_t stop =
+                found != nullptr ? static_cast<const char*>(found) - buffer_.get() : end_;
+            if (stop - begin_ == 1) longLineEnd_[0] = longLineEnd_[1];
+            if (stop - begin_ >= 1) longLineEnd_[1] = buffer_[stop - 1];
+            if (stop - begin_ >= 2) longLineEnd_[0] = buffer_[stop - 2];
+            begin_ = stop;
+            if (found != nullptr) {
+                ++begin_;
+                afterCarriageReturn_ = true;
+                inLongLine_ = false;
+            }
+        }
+        inLongLine_ = false;
+    }
+    // A line feed right after a line's carriage return belongs to that line end.
+    void skipLineFeed() {
+        afterCarriageReturn_ = false;
+        if (begin_ == end_) fill();
+        if (begin_ < end_ && buffer_[begin_] == '\n') ++begin_;
+    }
+    // Moves what is left unread to the buffer's start and reads a piece after
+    // it; false when the text has ended or could not be read on.
+    bool fill() {
+        if (ended_) return false;
+        std::memmove(buffer_.get(), at(begin_), end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+        Outcome<std::size_t> piece = read_(buffer_.get() + end_, kBufferSize - end_);
+        if (auto* failure = std::get_if<FormatFailure>(&piece)) {
+            failure_ = std::move(*failure);
+            ended_ = true;
+            return false;
+        }
+        const std::size_t length = std::min(std::get<std::size_t>(piece), kBufferSize - end_);
+        end_ += length;
+        ended_ = length == 0;
+        return !ended_;
+    }
+
+    const ReadPiece& read_;
+    // Room for a line as long as any that is kept, and a piece more.
+    static constexpr std::size_t kBufferSize = 2 * kKeptLine;
+    const std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+    bool afterCarriageReturn_ = false;
+    std::string_view line_;  // the line last read, unless it was long
+    bool longLine_ = false;
+    bool inLongLine_ = false;  // its rest not read yet
+    std::array<char, 2> longLineEnd_{};
+    std::optional<FormatFailure> failure_;
 };
 
 std::string quoted(std::string_view name) {
     return "«" + std::string(name) + "»";
 }
 
-bool closesBlock(std::string_view line) {
-    return line.size() >= 2 && line.substr(line.size() - 2) == "*/";
+bool closesBlock(std::string_view lineEnd) {
+    return lineEnd == "*/";
 }
 
 // The forms in order; inlined into the reading of a whole file.
@@ -212,25 +346,27 @@ std::vector<std::string_view> lineItems(std::string_view line) {
     return items;
 }
 
-ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
+namespace {
+
+template <class Lines>
+ParseResult parseLines(Lines& lines, std::string_view fileName) {
     ParseResult result{std::in_place_type<ParsedSource>};
     ParsedSource& source = std::get<ParsedSource>(result);
     // Every return is of `result`, which is then built in place of the caller's.
     // The count is kept apart from the bytes, which a store through would make
     // it reread.
     int count = 0;
-    SourceLines lines(text);
     while (!lines.atEnd()) {
         std::string_view line = lines.next();
         if (line.substr(0, 2) == "/*") {
             // The opening line itself may close the block.
-            while (!closesBlock(line)) {
+            while (!closesBlock(lines.lineEnd())) {
                 if (lines.atEnd()) {
                     result = FormatFailure{"Ошибка чтения файла " + quoted(fileName) +
                                            ": попытка чтения за концом файла."};
                     return result;
                 }
-                line = lines.next();
+                lines.next();
             }
             continue;
         }
@@ -269,6 +405,21 @@ ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
         if (!more) break;
     }
     source.count = count;
+    return result;
+}
+
+}  // namespace
+
+ParseResult parseFontSource(std::string_view text, std::string_view fileName) {
+    SourceLines lines(text);
+    return parseLines(lines, fileName);
+}
+
+ParseResult parseFontSource(const ReadPiece& read, std::string_view fileName) {
+    PieceLines lines(read);
+    ParseResult result = parseLines(lines, fileName);
+    // What the lines before a failed read made of them is not the file's content.
+    if (lines.failure()) result = *lines.failure();
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "font/font_image.h"
 #include "fontfile/format_failure.h"
+#include "fontfile/text_pieces.h"
 
 namespace tsl {
 
@@ -48,5 +49,10 @@ using ParseResult = std::variant<ParsedSource, SourceSyntaxError, FormatFailure>
 // a lone LF is part of the line. A file that ends inside a block comment and a
 // data line longer than 32767 characters are failures naming `fileName`.
 ParseResult parseFontSource(std::string_view text, std::string_view fileName);
+
+// The same reading of a text read in pieces, with the same result: it reads no
+// further than the parse goes (a piece past it at most) and holds a piece at a
+// time, however long the file. A piece that cannot be read is the failure.
+ParseResult parseFontSource(const ReadPiece& read, std::string_view fileName);
 
 }  // namespace tsl

@@ -51,9 +51,7 @@ const ModelSet& shippedModels() {
             paths[model] =
                 std::string(TESSALINE_PROGRAM_FOLDER) + "/Model/t" + std::to_string(model) + ".mod";
         }
-        const Outcome<ModelSet> loaded = loadModelSet(
-            paths,
-            [&](const std::string& path) -> Outcome<std::string> { return files.readAll(path); });
+        const Outcome<ModelSet> loaded = loadModelSet(paths, textOpener(files));
         require(std::holds_alternative<ModelSet>(loaded));
         return std::get<ModelSet>(loaded);
     }();

@@ -1,4 +1,4 @@
-// libFuzzer target: any content as each of the six model files.
+// libFuzzer target: any content as each of the six model files, whole and in pieces.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "fontfile/model_file.h"
 #include "fuzz/fuzz_input.h"
+#include "support/text_pieces.h"
 
 namespace tsl {
 namespace {
@@ -38,6 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(message.rfind("Файл модели «" + path + "»", 0) == 0);
             require(message.size() < path.size() + 160);
             require(validUtf8(message));
+        }
+        // Read in pieces, wherever their ends fall, the file reads as it does whole.
+        const Outcome<ModelBuffer> pieces =
+            parseModelFile(piecesOf(text, 1 + (size == 0 ? 0 : data[0] % 8)), model, path);
+        require(pieces.index() == result.index());
+        if (const auto* buffer = std::get_if<ModelBuffer>(&result)) {
+            require(*buffer == std::get<ModelBuffer>(pieces));
+        } else {
+            require(std::get<FormatFailure>(result).description ==
+                    std::get<FormatFailure>(pieces).description);
         }
     }
     return 0;

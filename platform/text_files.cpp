@@ -107,6 +107,22 @@ std::FILE* openRegular(const std::string& path) {
     return handle;
 }
 
+class DiskInputFile : public InputFile {
+  public:
+    explicit DiskInputFile(const std::string& path)
+        : path_(path), handle_(openRegular(path), &std::fclose) {}
+    std::size_t read(char* into, std::size_t room) override {
+        const std::size_t length = std::fread(into, 1, room, handle_.get());
+        // A read error is not the end of the file.
+        if (length < room && std::ferror(handle_.get())) throw cannotRead(path_, errno);
+        return length;
+    }
+
+  private:
+    std::string path_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle_;
+};
+
 std::string folderOf(const std::string& path) {
     const std::filesystem::path place(path);
     return place.has_parent_path() ? place.parent_path().string() : ".";
@@ -223,6 +239,10 @@ DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
     if (it == open_.end())
         throw FileFailure("Файл с номером " + std::to_string(file) + " не открыт.");
     return it->second;
+}
+
+std::unique_ptr<InputFile> DiskTextFiles::openInput(const std::string& path) {
+    return std::make_unique<DiskInputFile>(path);
 }
 
 std::string DiskTextFiles::readAll(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,14 +18,25 @@ class FileFailure : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Text files: read whole, and written as replacements by file number. Only
-// regular files are read or written.
+// A regular file open for reading, closed when destroyed.
+class InputFile {
+  public:
+    virtual ~InputFile() = default;
+    // Puts the file's next characters at `into`, at most `room` of them, and
+    // gives their number: 0 at the end of the file. A read error fails.
+    virtual std::size_t read(char* into, std::size_t room) = 0;
+};
+
+// Text files: read whole or in pieces, and written as replacements by file
+// number. Only regular files are read or written.
 class TextFiles {
   public:
     virtual ~TextFiles() = default;
 
     // The whole content of the regular file at `path`, read and closed again.
     virtual std::string readAll(const std::string& path) = 0;
+    // The regular file at `path`, opened to be read in pieces.
+    virtual std::unique_ptr<InputFile> openInput(const std::string& path) = 0;
 
     virtual int freeFile() = 0;
     // Opens a replacement of the file at `path`: whatever is written goes in
@@ -68,6 +80,7 @@ class DiskTextFiles : public TextFiles {
     ~DiskTextFiles() override;
 
     std::string readAll(const std::string& path) override;
+    std::unique_ptr<InputFile> openInput(const std::string& path) override;
     int freeFile() override;
     // Writes a temporary file beside the target, gives it the target's owner,
     // permissions, ACL and extended attributes, and renames it over the target

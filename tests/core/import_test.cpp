@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <system_error>
 
 #include "commands/import_font.h"
 #include "commands/import_questions.h"
@@ -53,6 +60,7 @@ struct ImportFixture {
 
     TempFolder scratch;
     ScriptedPlatform platform;
+    std::unique_ptr<TextFiles> seam;  // files of a test's own, when it sets one
     EditorState editor;
     FontFileState files;
     std::unique_ptr<FontParametersDialog> form2;
@@ -360,6 +368,104 @@ std::function<void(const std::string&)> holding(const std::string& content) {
     return [content](const std::string& path) { writeFile(path, content); };
 }
 
+// Russian but for the names of files, which the messages quote: no English
+// text of a library's exception.
+bool inOurWords(const std::string& message) {
+    std::string unquoted;
+    bool quoted = false;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message.compare(i, 2, "«") == 0) quoted = true;
+        if (message.compare(i, 2, "»") == 0) quoted = false;
+        if (!quoted) unquoted += message[i];
+    }
+    return std::none_of(unquoted.begin(), unquoted.end(),
+                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// The disk, but the file at `path` reads as `text`, followed without end by
+// `tail` when it has one, and `failOpen` or `failRead` may throw instead.
+class SeamFiles : public DiskTextFiles {
+  public:
+    std::string path;
+    std::string text;
+    std::string tail;
+    std::function<void()> failOpen = [] {};
+    std::function<void()> failRead = [] {};
+    std::size_t bytesRead = 0;
+
+    std::unique_ptr<InputFile> openInput(const std::string& opened) override {
+        if (opened != path) return DiskTextFiles::openInput(opened);
+        failOpen();
+        return std::make_unique<Input>(*this);
+    }
+
+  private:
+    class Input : public InputFile {
+      public:
+        explicit Input(SeamFiles& files) : files_(files) {}
+        std::size_t read(char* into, std::size_t room) override {
+            files_.failRead();
+            std::size_t n = 0;
+            for (std::size_t& at = files_.bytesRead; n < room; ++n, ++at) {
+                if (at < files_.text.size()) {
+                    into[n] = files_.text[at];
+                } else if (files_.tail.empty()) {
+                    break;
+                } else {
+                    into[n] = files_.tail[(at - files_.text.size()) % files_.tail.size()];
+                }
+            }
+            return n;
+        }
+
+      private:
+        SeamFiles& files_;
+    };
+};
+
+// The file at `path`, of the text given, read through a seam of the test's.
+SeamFiles& seamFor(ImportFixture& f, const std::string& path, const std::string& text = "") {
+    auto files = std::make_unique<SeamFiles>();
+    files->path = path;
+    files->text = text;
+    SeamFiles& seam = *files;
+    f.seam = std::move(files);
+    f.platform.textFiles = f.seam.get();
+    return seam;
+}
+
+// A font file whose reading fails as `fail` makes it fail, at its opening or
+// at its first read.
+std::function<std::string(ImportFixture&)> fontFailing(const std::function<void()>& fail,
+                                                       bool atOpening) {
+    return [=](ImportFixture& f) {
+        const std::string path = f.scratch.write("font.fnt", "Data &h01\r\n");
+        SeamFiles& seam = seamFor(f, path, "Data &h01\r\n");
+        (atOpening ? seam.failOpen : seam.failRead) = fail;
+        return path;
+    };
+}
+
+// The shipped model files, model file `number` failing as `fail` makes it fail
+// at its first read.
+std::function<std::string(ImportFixture&)> modelFailing(int number,
+                                                        const std::function<void()>& fail) {
+    return [=](ImportFixture& f) {
+        const std::string path = f.scratch.write("font.fnt", "Data &h01\r\n");
+        const std::string model = modelFileUnder(TESSALINE_BIN_DIR, number);
+        seamFor(f, model, TempFolder::read(model)).failRead = fail;
+        return path;
+    };
+}
+
+void runOutOfMemory() {
+    throw std::bad_alloc();
+}
+
+void failInTheLibrary() {
+    throw std::system_error(std::make_error_code(std::errc::io_error), "fread");
+}
+
 TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     ImportFixture f;
     f.platform.answer(AnswerYes);
@@ -377,6 +483,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     ASSERT_EQ(f.platform.asked.size(), askedBefore + 1);
     EXPECT_NE(f.lastAsked().text.find(GetParam().described), std::string::npos)
         << f.lastAsked().text;
+    EXPECT_TRUE(inOurWords(f.lastAsked().text)) << f.lastAsked().text;
     EXPECT_EQ(f.lastAsked().buttons, Buttons::Ok);
     EXPECT_EQ(f.lastAsked().icon, Icon::None);
     EXPECT_EQ(f.lastAsked().title, "");
@@ -461,8 +568,165 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ImportFixture& f) {
                         return withModel(f, 3, holding("1," + std::string(1 << 20, '7')));
                     },
-                    "t3.mod» повреждён: поле «7777777777777777…» длиннее 16 знаков."}),
+                    "t3.mod» повреждён: поле «7777777777777777…» длиннее 16 знаков."},
+        FailureCase{"NoMemoryToOpenTheFile", fontFailing(runOutOfMemory, true),
+                    "font.fnt»: не хватает памяти."},
+        FailureCase{"NoMemoryToReadTheFile", fontFailing(runOutOfMemory, false),
+                    "Не удалось прочитать файл «"},
+        FailureCase{"LibraryFailsReadingTheFile", fontFailing(failInTheLibrary, false),
+                    "font.fnt»: непредвиденная ошибка программы."},
+        FailureCase{"NoMemoryToReadAModelFile", modelFailing(4, runOutOfMemory),
+                    "t4.mod»: не хватает памяти."},
+        FailureCase{"LibraryFailsReadingAModelFile", modelFailing(0, failInTheLibrary),
+                    "t0.mod»: непредвиденная ошибка программы."},
+        FailureCase{"ModelReadError",
+                    [](ImportFixture& f) {
+                        return withModel(f, 1, [](const std::string& path) {
+                            std::filesystem::create_symlink("/proc/self/mem", path);
+                        });
+                    },
+                    "t1.mod»: ошибка ввода-вывода."},
+        FailureCase{"NoMemoryForTheQuestion",
+                    [](ImportFixture& f) {
+                        f.platform.failNextBox = true;
+                        return f.scratch.file("font.fnt");
+                    },
+                    "Не удалось импортировать файл «"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tsl
+
+namespace tsl {
+namespace {
+
+// What this process has read from files so far, in bytes.
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return -1;
+}
+
+// The most memory this process has held at once, in KiB.
+long peakMemory() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// From here on the process may take `room` more bytes of address space, no
+// more: a whole read of a long file fails at once rather than fill the machine.
+void limitAddressSpace(std::size_t room) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::size_t used = 0;
+    while (status >> key) {
+        if (key == "VmSize:" && status >> used) break;
+    }
+    const rlimit limit{used * 1024 + room, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
+std::size_t modelFilesSize() {
+    std::size_t size = 0;
+    for (int n = 0; n < kModelFormats; ++n) {
+        size += std::filesystem::file_size(modelFileUnder(TESSALINE_BIN_DIR, n));
+    }
+    return size;
+}
+
+// A full 24 x 24 font, whose last byte is the last the parse takes, followed by
+// 100 GB of nothing (a sparse file): the import reads the font, at most one
+// piece past it, and the model files, shows what it found in the font and
+// loads it, in no more memory than an import of the font alone.
+TEST(ImportFont, AFontFollowedBy100GBReadsNoFurtherThanTheFont) {
+    ImportFixture f;
+    const CellFormat cell = *cellFormatByText("24 x 24");
+    const FontImage drawn = modelDrawnFont(kModelFolder, cell, Vertical1);
+    const std::string font = f.scratch.file("font.fnt");
+    writeFontFile(font, drawn, cell, true, FileRange::FullSet);
+    const std::size_t fontSize = std::filesystem::file_size(font);
+    const std::string tailed = f.scratch.file("tailed.fnt");
+    std::filesystem::copy_file(font, tailed);
+    const int fd = ::open(tailed.c_str(), O_WRONLY);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(fontSize + (100ull << 30))), 0);
+    ::close(fd);
+    if (bytesReadSoFar() < 0) GTEST_SKIP() << "no /proc/self/io to count what is read";
+
+    const std::optional<std::string> said = inChild([&] {
+        // The first import brings in what every import needs.
+        f.platform.answer(AnswerYes);
+        f.importFile(font);
+        const std::string fontAlone = f.lastAsked().text;
+        f.editor.font.image.fill(0);
+        limitAddressSpace(256u << 20);
+        const long long readBefore = bytesReadSoFar();
+        const long memoryBefore = peakMemory();
+        f.platform.answer(AnswerYes);
+        f.importFile(tailed);
+        const bool loaded = f.editor.font.image == drawn && f.platform.asked.size() == 2;
+        return std::to_string(bytesReadSoFar() - readBefore) + " " +
+               std::to_string(peakMemory() - memoryBefore) + " " + (loaded ? "loaded" : "not") +
+               "\n" + (f.lastAsked().text == fontAlone ? "the same report" : f.lastAsked().text);
+    });
+    ASSERT_TRUE(said.has_value()) << "the import did not end";
+    std::istringstream out(*said);
+    long long bytesRead = 0;
+    long memory = 0;
+    std::string loaded;
+    std::string report;
+    out >> bytesRead >> memory >> loaded;
+    std::getline(out >> std::ws, report, '\0');
+    EXPECT_EQ(report, "the same report");
+    EXPECT_EQ(loaded, "loaded");
+    EXPECT_LE(bytesRead, static_cast<long long>(fontSize + (64u << 10) + modelFilesSize()));
+    EXPECT_LT(memory, 4 << 10) << "KiB";
+    std::cout << "read " << bytesRead << " bytes of a font of " << fontSize
+              << "; peak memory grew by " << memory << " KiB\n";
+}
+
+// The font followed by a tail without end, as a seam gives it: a firmware
+// image, zeros, a log. What the parse ends at is what the user sees, and no
+// more than a piece past it is read.
+TEST(ImportFont, ATailWithoutEndIsNotRead) {
+    const std::string firmware(
+        "\x7F"
+        "ELF\x02\x01\r\n\0\0,\xFF;'/*",
+        16);
+    struct Case {
+        const char* name;
+        const char* format;
+        std::string tail;
+        std::string shown;  // the start of the message
+    };
+    const Case cases[] = {
+        {"a full font, then a firmware image", "24 x 24", firmware, "Детектирован шрифт:"},
+        {"a full font, then zeros", "24 x 24", std::string(1, '\0'), "Детектирован шрифт:"},
+        {"a small font, then zeros", "8 x 8", std::string(1, '\0'), "Строка файла «"},
+        {"a small font, then a log", "8 x 8", "12:00:01 started\r\n",
+         "Нераспознанный синтаксис данных."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportFixture f;
+        const CellFormat cell = *cellFormatByText(c.format);
+        const std::string path = f.scratch.file("font.fnt");
+        writeFontFile(path, modelDrawnFont(kModelFolder, cell, Vertical1), cell, true,
+                      FileRange::FullSet);
+        SeamFiles& seam = seamFor(f, path, TempFolder::read(path));
+        seam.tail = c.tail;
+        f.platform.answer(AnswerCancel);
+        f.importFile(path);
+        ASSERT_EQ(f.platform.asked.size(), 1u);
+        EXPECT_EQ(f.lastAsked().text.rfind(c.shown, 0), 0u) << f.lastAsked().text;
+        EXPECT_LE(seam.bytesRead, seam.text.size() + (64u << 10));
+        f.platform.answers.clear();
+    }
+}
 
 }  // namespace
 }  // namespace tsl

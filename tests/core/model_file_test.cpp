@@ -35,7 +35,7 @@ struct ModelFiles : ::testing::Test {
         model(number, full);
     }
     static int neededNumbers(int number) { return 64 * cellFormatByNumber(number)->bytesPerChar; }
-    ReadText reader() { return textReader(disk); }
+    OpenText opener() { return textOpener(disk); }
     std::array<std::string, kModelFormats> paths() const {
         std::array<std::string, kModelFormats> all;
         for (int n = 0; n < kModelFormats; ++n) all[n] = modelFileUnder(programDir, n);
@@ -44,10 +44,9 @@ struct ModelFiles : ::testing::Test {
     // The file read and parsed into `buffer`; the failure's description, if any.
     std::string failureOf(int number) {
         const std::string path = modelFileUnder(programDir, number);
-        Outcome<std::string> text = reader()(path);
+        Outcome<ReadPiece> text = opener()(path);
         if (const auto* failure = std::get_if<FormatFailure>(&text)) return failure->description;
-        const Outcome<ModelBuffer> parsed =
-            parseModelFile(std::get<std::string>(text), number, path);
+        const Outcome<ModelBuffer> parsed = parseModelFile(std::get<ReadPiece>(text), number, path);
         if (const auto* failure = std::get_if<FormatFailure>(&parsed)) return failure->description;
         buffer = std::get<ModelBuffer>(parsed);
         return {};
@@ -178,13 +177,13 @@ TEST_F(ModelFiles, OnlyARegularFileThatReadsIsLoaded) {
 // The six files are read in order and the first that fails is the one told.
 TEST_F(ModelFiles, TheSetStopsAtTheFirstFailure) {
     for (int n = 0; n < kModelFormats; ++n) complete(n, std::to_string(n + 1), 1);
-    const Outcome<ModelSet> all = loadModelSet(paths(), reader());
+    const Outcome<ModelSet> all = loadModelSet(paths(), opener());
     ASSERT_TRUE(std::holds_alternative<ModelSet>(all));
     for (int n = 0; n < kModelFormats; ++n) EXPECT_EQ(std::get<ModelSet>(all)[n][0], n + 1);
 
     model(2, "1,300");
     std::filesystem::remove(modelFileUnder(programDir, 4));
-    const Outcome<ModelSet> broken = loadModelSet(paths(), reader());
+    const Outcome<ModelSet> broken = loadModelSet(paths(), opener());
     ASSERT_TRUE(std::holds_alternative<FormatFailure>(broken));
     EXPECT_EQ(
         std::get<FormatFailure>(broken).description,

@@ -274,6 +274,9 @@ class DiskFillsUp : public TextFiles {
         disk.openReplacement(file, path);
     }
     std::string readAll(const std::string& path) override { return disk.readAll(path); }
+    std::unique_ptr<InputFile> openInput(const std::string& path) override {
+        return disk.openInput(path);
+    }
     void write(int file, const std::string& text, bool lineEnd) override {
         if (--left_ == 0) {
             disk.write(file, text.substr(0, text.size() / 2), false);

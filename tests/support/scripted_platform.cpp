@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace tsl {
 
 ScriptedPlatform::ScriptedPlatform() = default;
@@ -12,6 +14,10 @@ void ScriptedPlatform::modalShows() {
 }
 
 int ScriptedPlatform::messageBox(const MessageBoxRequest& request) {
+    if (failNextBox) {
+        failNextBox = false;
+        throw std::bad_alloc();
+    }
     asked.push_back(request);
     modalShows();
     if (answers.empty()) {

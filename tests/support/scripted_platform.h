@@ -22,6 +22,8 @@ class ScriptedPlatform : public Platform {
     // Answers, in order; a box asked with none queued fails the test.
     std::deque<int> answers;
     std::vector<MessageBoxRequest> asked;
+    // The next box cannot be made: asking it throws, as running out of memory does.
+    bool failNextBox = false;
 
     std::deque<std::optional<std::string>> openPaths;
     std::deque<std::optional<std::string>> savePaths;
