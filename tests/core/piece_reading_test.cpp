@@ -41,8 +41,7 @@ const std::size_t kPieceSizes[] = {1, 2, 3, 7, 4096, 1 << 16};
 std::string fullFont(const std::string& prefix) {
     std::vector<std::uint8_t> bytes(kParseLimit);
     for (int i = 0; i < kParseLimit; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
-    return fontSourceText(bytes.data(), kParseLimit, itemsPerLine(72), prefix, {"&h", false},
-                          false);
+    return fontSourceText(bytes, {itemsPerLine(72), prefix, {"&h", false}, false});
 }
 
 // Pieces of font source text, each chosen for a rule whose reading depends on
@@ -131,7 +130,7 @@ constexpr std::size_t kReadBeyond = 1 << 16;
 TEST(PieceReading, NothingPastTheParsesEndIsRead) {
     const std::string font8x8 = [] {
         std::vector<std::uint8_t> bytes(224 * 8, 0x3C);
-        return fontSourceText(bytes.data(), 224 * 8, 8, "Data ", {"&h", false}, false);
+        return fontSourceText(bytes, {8, "Data ", {"&h", false}, false});
     }();
     struct Case {
         const char* what;
