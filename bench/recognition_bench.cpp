@@ -81,7 +81,7 @@ BENCHMARK(modelFilesReadAndParsed)->Unit(benchmark::kMillisecond);
 void scoringOfAFull24x24File(benchmark::State& state) {
     DiskTextFiles files;
     const std::string path = fullFontFile();
-    const ParseResult parsed = parseFontSource(files.readAll(path), path);
+    const ParseResult parsed = parseFontSource(std::get<ReadPiece>(textOpener(files)(path)), path);
     const Outcome<ModelSet> models = loadProgramModels(programFolder(), files);
     std::filesystem::remove(path);
     if (!std::holds_alternative<ParsedSource>(parsed) ||

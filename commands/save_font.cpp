@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "commands/failure_message.h"
 #include "commands/output_range.h"
@@ -39,7 +40,7 @@ FileDialogRequest saveDialogRequest(Platform& platform, const std::string& fileN
 
 // The notation is taken once the file is open: a file that cannot be made
 // leaves the number prefix of the last save.
-void writeFontSource(const EditorState& editor, FontFileState& files, ReplacementFile& file,
+void writeFontSource(const EditorState& editor, FontFileState& files, Replacement& file,
                      std::span<const std::uint8_t> bytes) {
     const OutputSettings& out = editor.output;
     const SourceStyle style{
@@ -104,8 +105,8 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
     try {
         path = platform.saveFileDialog(saveDialogRequest(platform, fileName));
         if (!path) return;
-        ReplacementFile file(platform.files(), *path);
-        writeFontSource(editor, files, file, bytes);
+        const std::unique_ptr<Replacement> file = platform.files().replace(*path);
+        writeFontSource(editor, files, *file, bytes);
     } catch (const std::exception& failure) {
         platform.ask(shownText(failureMessage(failure, failedAction("сохранить", path))),
                      Buttons::Ok, Icon::None);

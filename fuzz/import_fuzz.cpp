@@ -16,6 +16,7 @@
 #include "fontfile/recognizer.h"
 #include "fontfile/source_parser.h"
 #include "fuzz/fuzz_input.h"
+#include "support/open_descriptors.h"
 #include "support/silent_platform.h"
 
 namespace tsl {
@@ -104,9 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     initMainWindow(editor, platform);
     const FontImage before = editor.font.image;
     std::unique_ptr<FontParametersDialog> form2;
+    const long descriptors = openDescriptors();
     importFont(editor, files, form2, platform);
 
-    require(!platform.disk.isOpen(1));
+    require(openDescriptors() == descriptors);
     checkRecognition(std::string_view(reinterpret_cast<const char*>(data), size));
     if (files.importState == ImportCancel) {
         // Given up before any font existed: nothing changes.

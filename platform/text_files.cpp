@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/file_attributes.h"
 #include "platform/save_temporaries.h"
 
 namespace tsl {
@@ -154,16 +155,139 @@ std::string linkedFile(const std::string& path) {
     }
 }
 
+// A descriptor, closed with its owner.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+  private:
+    int fd_;
+};
+
+// The name of a temporary file beside the target: the file goes with it unless
+// it was renamed over the target.
+struct TemporaryName {
+    TemporaryName() = default;
+    ~TemporaryName() {
+        if (!name.empty()) ::unlink(name.c_str());
+    }
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+
+    std::string name;  // empty while the file has none
+};
+
 }  // namespace
 
-DiskTextFiles::~DiskTextFiles() {
-    closeAll();
+// The replacement being written: a temporary file beside the target, which
+// takes the target's name when finished. Whatever it holds when it is
+// destroyed goes: its temporary file first, while it is still marked in use,
+// then the file itself, which vanishes unless it got the target's name.
+class DiskReplacement : public Replacement {
+  public:
+    DiskReplacement(DiskTextFiles& files, const std::string& path);
+
+    void writeLine(const std::string& line) override;
+    void finish() override;
+
+  private:
+    int createTemporary(const std::string& folder);
+    int putInPlace();
+
+    DiskTextFiles& files_;
+    std::string path_;
+    std::string target_;
+    std::optional<FileAttributes> earlier_;  // of the file replaced, when there is one
+    Descriptor folder_;                      // the target's folder, synced after the rename
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle_{nullptr, &std::fclose};
+    TemporaryName temporary_;  // declared last, so that it goes first
+};
+
+DiskReplacement::DiskReplacement(DiskTextFiles& files, const std::string& path)
+    : files_(files), path_(path), target_(linkedFile(path)) {
+    struct stat earlier {};
+    if (::stat(target_.c_str(), &earlier) == 0) {
+        if (const auto refused = notRegular(earlier)) throw cannotCreate(path, *refused);
+        // Replacing needs only the folder's permission; the user's own file must
+        // still refuse the save when it refuses writing.
+        const Descriptor probe(::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        if (probe.get() < 0) throw cannotCreate(path, reason(errno));
+        earlier_.emplace(target_, earlier);
+    }
+    const std::string folder = folderOf(target_);
+    // Held from the start, so that the sync after the rename finds a descriptor free.
+    folder_.reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder_.get() < 0) throw cannotCreate(path, reason(errno));
+    removeStaleTemporaries(target_);
+    Descriptor fd(createTemporary(folder));
+    if (fd.get() < 0) throw cannotCreate(path, noTemporary(folder, errno));
+    if (earlier_) earlier_->giveOwner(fd.get());
+    handle_.reset(::fdopen(fd.get(), "wb"));
+    if (handle_ == nullptr) throw cannotCreate(path, reason(errno));
+    fd.release();
 }
 
-int DiskTextFiles::freeFile() {
-    int file = 1;
-    while (open_.count(file) != 0) ++file;
-    return file;
+// The file the replacement is written to; -1 with errno set when none can be made.
+int DiskReplacement::createTemporary(const std::string& folder) {
+    // Only the user reads a replacement until it gets the earlier file's rights
+    // at the end; a new file is created as any other, so the umask applies.
+    const mode_t mode = earlier_ ? 0600 : 0666;
+    const int fd = files_.createUnnamedIn(folder, mode);
+    if (fd >= 0) {
+        // Marked before it has a name, so no other save takes it for a leftover.
+        [[maybe_unused]] const bool marked = markInUse(fd);
+        return fd;
+    }
+    // File systems without unnamed files get a named one, removed on failure.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+    return files_.createTemporaryBeside(target_, mode, temporary_.name);
+}
+
+void DiskReplacement::writeLine(const std::string& line) {
+    const std::string out = line + "\r\n";
+    if (std::fwrite(out.data(), 1, out.size(), handle_.get()) != out.size()) {
+        throw cannotWrite(path_, errno);
+    }
+}
+
+// Gives the finished replacement the target's name: 0, or the errno of the failure.
+int DiskReplacement::putInPlace() {
+    if (temporary_.name.empty()) {
+        const int fd = ::fileno(handle_.get());
+        // A new file takes its name in one step; an existing one is replaced by a
+        // rename, for which the file needs a name of its own first.
+        if (linkUnnamed(fd, target_)) return 0;
+        if (errno != EEXIST) return errno;
+        if (const int error = nameTemporary(fd, target_, temporary_.name)) return error;
+    }
+    if (std::rename(temporary_.name.c_str(), target_.c_str()) != 0) return errno;
+    temporary_.name.clear();
+    return 0;
+}
+
+void DiskReplacement::finish() {
+    const int fd = ::fileno(handle_.get());
+    // The rights go on after the last write, which would clear the set-id bits,
+    // and the replacement goes in only once every byte of it is on the disk.
+    int error = std::fflush(handle_.get()) == 0 ? 0 : errno;
+    if (error == 0 && earlier_) error = earlier_->giveRights(fd);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error == 0) error = putInPlace();
+    // Without the folder on the disk the rename may still be undone by a crash.
+    if (error == 0) error = files_.syncFolder(folder_.get());
+    if (error != 0) throw cannotWrite(path_, error);
 }
 
 int DiskTextFiles::createUnnamedIn(const std::string& folder, mode_t mode) {
@@ -181,171 +305,12 @@ int DiskTextFiles::syncFolder(int folder) {
     return errno;
 }
 
-// The file the replacement is written to; -1 with errno set when none can be made.
-int DiskTextFiles::createTemporary(OpenFile& f, const std::string& folder) {
-    // Only the user reads a replacement until it gets the earlier file's rights
-    // at the end; a new file is created as any other, so the umask applies.
-    const mode_t mode = f.earlier ? 0600 : 0666;
-    const int fd = createUnnamedIn(folder, mode);
-    if (fd >= 0) {
-        // Marked before it has a name, so no other save takes it for a leftover.
-        [[maybe_unused]] const bool marked = markInUse(fd);
-        return fd;
-    }
-    // File systems without unnamed files get a named one, removed on failure.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
-    return createTemporaryBeside(f.target, mode, f.temporary);
-}
-
-void DiskTextFiles::openReplacement(int file, const std::string& path) {
-    if (isOpen(file)) throw FileFailure("Файл уже открыт: " + inQuotes(path) + ".");
-    OpenFile f;
-    f.path = path;
-    f.target = linkedFile(path);
-    struct stat earlier {};
-    if (::stat(f.target.c_str(), &earlier) == 0) {
-        if (const auto refused = notRegular(earlier)) throw cannotCreate(path, *refused);
-        // Replacing needs only the folder's permission; the user's own file must
-        // still refuse the save when it refuses writing.
-        const int probe = ::open(f.target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (probe < 0) throw cannotCreate(path, reason(errno));
-        ::close(probe);
-        f.earlier.emplace(f.target, earlier);
-    }
-    const std::string folder = folderOf(f.target);
-    // Held from the start, so that the sync after the rename finds a descriptor free.
-    f.folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (f.folder < 0) throw cannotCreate(path, reason(errno));
-    removeStaleTemporaries(f.target);
-    const int fd = createTemporary(f, folder);
-    if (fd < 0) {
-        const int error = errno;
-        release(f);
-        throw cannotCreate(path, noTemporary(folder, error));
-    }
-    if (f.earlier) f.earlier->giveOwner(fd);
-    f.handle = ::fdopen(fd, "wb");
-    if (f.handle == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        release(f);
-        throw cannotCreate(path, reason(error));
-    }
-    open_[file] = std::move(f);
-}
-
-DiskTextFiles::OpenFile& DiskTextFiles::require(int file) {
-    auto it = open_.find(file);
-    if (it == open_.end())
-        throw FileFailure("Файл с номером " + std::to_string(file) + " не открыт.");
-    return it->second;
+std::unique_ptr<Replacement> DiskTextFiles::replace(const std::string& path) {
+    return std::make_unique<DiskReplacement>(*this, path);
 }
 
 std::unique_ptr<InputFile> DiskTextFiles::openInput(const std::string& path) {
     return std::make_unique<DiskInputFile>(path);
-}
-
-std::string DiskTextFiles::readAll(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openRegular(path), &std::fclose);
-    // Read straight into the text, which a regular file's size fits at once.
-    struct stat info {};
-    const bool sized = ::fstat(::fileno(file.get()), &info) == 0 && info.st_size > 0;
-    std::string text(sized ? static_cast<std::size_t>(info.st_size) + 1 : 1 << 16, '\0');
-    std::size_t length = 0;
-    for (;;) {
-        length += std::fread(text.data() + length, 1, text.size() - length, file.get());
-        if (length < text.size()) break;
-        text.resize(2 * text.size());
-    }
-    // A read error is not the end of the file.
-    if (std::ferror(file.get())) throw cannotRead(path, errno);
-    text.resize(length);
-    return text;
-}
-
-void DiskTextFiles::write(int file, const std::string& text, bool lineEnd) {
-    OpenFile& f = require(file);
-    std::string out = lineEnd ? text + "\r\n" : text;
-    if (std::fwrite(out.data(), 1, out.size(), f.handle) != out.size()) {
-        throw cannotWrite(f.path, errno);
-    }
-}
-
-// Gives the finished replacement the target's name: 0, or the errno of the failure.
-int DiskTextFiles::putInPlace(OpenFile& f) {
-    if (f.temporary.empty()) {
-        const int fd = ::fileno(f.handle);
-        // A new file takes its name in one step; an existing one is replaced by a
-        // rename, for which the file needs a name of its own first.
-        if (linkUnnamed(fd, f.target)) return 0;
-        if (errno != EEXIST) return errno;
-        if (const int error = nameTemporary(fd, f.target, f.temporary)) return error;
-    }
-    if (std::rename(f.temporary.c_str(), f.target.c_str()) != 0) return errno;
-    f.temporary.clear();
-    return 0;
-}
-
-// Gives up what is left of the replacement: its temporary goes while it is still
-// marked in use.
-void DiskTextFiles::release(OpenFile& f) {
-    if (!f.temporary.empty()) ::unlink(f.temporary.c_str());
-    if (f.handle != nullptr) std::fclose(f.handle);
-    if (f.folder >= 0) ::close(f.folder);
-}
-
-void DiskTextFiles::close(int file) {
-    auto it = open_.find(file);
-    if (it == open_.end()) return;
-    OpenFile f = std::move(it->second);
-    open_.erase(it);
-    const int fd = ::fileno(f.handle);
-    // The rights go on after the last write, which would clear the set-id bits,
-    // and the replacement goes in only once every byte of it is on the disk.
-    int error = std::fflush(f.handle) == 0 ? 0 : errno;
-    if (error == 0 && f.earlier) error = f.earlier->giveRights(fd);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (error == 0) error = putInPlace(f);
-    // Without the folder on the disk the rename may still be undone by a crash.
-    if (error == 0) error = syncFolder(f.folder);
-    release(f);
-    if (error != 0) throw cannotWrite(f.path, error);
-}
-
-void DiskTextFiles::discard(int file) {
-    auto it = open_.find(file);
-    if (it == open_.end()) return;
-    release(it->second);
-    open_.erase(it);
-}
-
-void DiskTextFiles::closeAll() {
-    // An unfinished replacement is given up: the earlier file stays, and a
-    // file without a name vanishes as it is closed.
-    while (!open_.empty()) discard(open_.begin()->first);
-}
-
-bool DiskTextFiles::isOpen(int file) const {
-    return open_.count(file) != 0;
-}
-
-ReplacementFile::ReplacementFile(TextFiles& files, const std::string& path)
-    : files_(files), file_(files.freeFile()) {
-    files_.openReplacement(file_, path);
-}
-
-ReplacementFile::~ReplacementFile() {
-    if (open_) files_.discard(file_);
-}
-
-void ReplacementFile::writeLine(const std::string& line) {
-    files_.write(file_, line, true);
-}
-
-void ReplacementFile::finish() {
-    // A failing close has given the replacement up already.
-    open_ = false;
-    files_.close(file_);
 }
 
 }  // namespace tsl

@@ -28,6 +28,7 @@
 #include "support/child_process.h"
 #include "support/editor_fixture.h"
 #include "support/font_files.h"
+#include "support/open_descriptors.h"
 #include "support/recognition_support.h"
 #include "support/scripted_platform.h"
 #include "support/special_files.h"
@@ -218,6 +219,7 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     f.editor.selected = 40;
     const FontImage before = f.editor.font.image;
     f.platform.programDir = f.scratch.path().string();
+    const long descriptors = openDescriptors();
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet, "other.fnt");
     ASSERT_FALSE(f.platform.asked.empty());
     EXPECT_NE(f.lastAsked().text.find("t0.mod"), std::string::npos) << f.lastAsked().text;
@@ -228,7 +230,7 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     EXPECT_EQ(f.editor.font.format.bytesPerChar, 48);
     EXPECT_EQ(f.editor.font.scan, Horizontal1);
     EXPECT_EQ(f.editor.selected, 40);
-    EXPECT_FALSE(f.platform.files().isOpen(1));
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST(ImportFont, CancelInTheFileDialogChangesNothing) {
@@ -476,6 +478,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     const std::size_t askedBefore = f.platform.asked.size();
 
     const std::string path = GetParam().prepare(f);
+    const long descriptors = openDescriptors();
     {
         const Watchdog watchdog(5);
         f.importFile(path);
@@ -488,7 +491,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     EXPECT_EQ(f.lastAsked().icon, Icon::None);
     EXPECT_EQ(f.lastAsked().title, "");
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
-    for (int file = 1; file <= 4; ++file) EXPECT_FALSE(f.platform.files().isOpen(file));
+    EXPECT_EQ(openDescriptors(), descriptors);
     EXPECT_EQ(f.files.importState, ImportCancel);
     EXPECT_EQ(f.editor.font.image, image);
     EXPECT_EQ(f.editor.font.format.width, 16);

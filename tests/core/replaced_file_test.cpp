@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "commands/save_font.h"
 #include "support/child_process.h"
@@ -252,9 +253,8 @@ TEST(ReplacedFile, TheTemporaryOfAKilledSaveIsRemoved) {
             if (::pipe(ready) != 0) return skipped("pipe");
             ChildProcess saver([&] {
                 OnlyNamedFiles files;
-                const int file = files.freeFile();
-                files.openReplacement(file, path);
-                files.write(file, "Data &h01", true);
+                const std::unique_ptr<Replacement> file = files.replace(path);
+                file->writeLine("Data &h01");
                 [[maybe_unused]] const ssize_t told = ::write(ready[1], "w", 1);
                 ::pause();
                 return std::string();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
@@ -18,9 +19,23 @@ namespace {
 class FailingWrites : public DiskTextFiles {
   public:
     explicit FailingWrites(std::function<void()> fail) : fail_(std::move(fail)) {}
-    void write(int, const std::string&, bool) override { fail_(); }
+    std::unique_ptr<Replacement> replace(const std::string& path) override {
+        return std::make_unique<Failing>(DiskTextFiles::replace(path), fail_);
+    }
 
   private:
+    class Failing : public Replacement {
+      public:
+        Failing(std::unique_ptr<Replacement> file, const std::function<void()>& fail)
+            : file_(std::move(file)), fail_(fail) {}
+        void writeLine(const std::string&) override { fail_(); }
+        void finish() override { file_->finish(); }
+
+      private:
+        std::unique_ptr<Replacement> file_;
+        std::function<void()> fail_;
+    };
+
     std::function<void()> fail_;
 };
 

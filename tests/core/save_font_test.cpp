@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "commands/output_range.h"
@@ -19,6 +20,7 @@
 #include "editor/main_window_presenter.h"
 #include "support/child_process.h"
 #include "support/editor_fixture.h"
+#include "support/open_descriptors.h"
 #include "support/save_bench.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
@@ -263,37 +265,37 @@ TEST(SaveFont, ALinkIsFollowedToTheFileItNames) {
     EXPECT_EQ(bench.folder.entries(), 1);
 }
 
-// The disk layer, with the disk filling up at the given write.
-class DiskFillsUp : public TextFiles {
+// The disk, filling up at the given line written: half of it goes to the
+// disk, then the write fails as a full disk fails it.
+class DiskFillsUp : public DiskTextFiles {
   public:
-    explicit DiskFillsUp(int failingWrite) : left_(failingWrite) {}
+    explicit DiskFillsUp(int failingLine) : left_(failingLine) {}
 
-    int freeFile() override { return disk.freeFile(); }
-    void openReplacement(int file, const std::string& path) override {
-        path_ = path;
-        disk.openReplacement(file, path);
+    std::unique_ptr<Replacement> replace(const std::string& path) override {
+        return std::make_unique<Filling>(DiskTextFiles::replace(path), path, left_);
     }
-    std::string readAll(const std::string& path) override { return disk.readAll(path); }
-    std::unique_ptr<InputFile> openInput(const std::string& path) override {
-        return disk.openInput(path);
-    }
-    void write(int file, const std::string& text, bool lineEnd) override {
-        if (--left_ == 0) {
-            disk.write(file, text.substr(0, text.size() / 2), false);
-            throw FileFailure("Ошибка записи в файл «" + path_ + "»: на диске нет места.");
-        }
-        disk.write(file, text, lineEnd);
-    }
-    void close(int file) override { disk.close(file); }
-    void discard(int file) override { disk.discard(file); }
-    void closeAll() override { disk.closeAll(); }
-    bool isOpen(int file) const override { return disk.isOpen(file); }
-
-    DiskTextFiles disk;
 
   private:
+    class Filling : public Replacement {
+      public:
+        Filling(std::unique_ptr<Replacement> file, const std::string& path, int& left)
+            : file_(std::move(file)), path_(path), left_(left) {}
+        void writeLine(const std::string& line) override {
+            if (--left_ == 0) {
+                file_->writeLine(line.substr(0, line.size() / 2));
+                throw FileFailure("Ошибка записи в файл «" + path_ + "»: на диске нет места.");
+            }
+            file_->writeLine(line);
+        }
+        void finish() override { file_->finish(); }
+
+      private:
+        std::unique_ptr<Replacement> file_;
+        std::string path_;
+        int& left_;
+    };
+
     int left_;
-    std::string path_;
 };
 
 TEST(SaveFont, AWriteFailingMidwayLeavesTheEarlierFileAsItWas) {
@@ -304,6 +306,7 @@ TEST(SaveFont, AWriteFailingMidwayLeavesTheEarlierFileAsItWas) {
     const std::string path = bench.folder.write("font.fnt", earlier);
     bench.editor.unsavedChanges = true;
     bench.range("32", "255");
+    const long descriptors = openDescriptors();
     EXPECT_EQ(bench.save(), earlier);
     EXPECT_EQ(bench.folder.entries(), 1);
     ASSERT_EQ(bench.platform.asked.size(), 1u);
@@ -314,7 +317,7 @@ TEST(SaveFont, AWriteFailingMidwayLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(bench.platform.asked[0].title, "");
     EXPECT_TRUE(closeAsks(bench.editor));
     EXPECT_TRUE(presentMainWindow(bench.editor).partialRangeBox.checked);
-    EXPECT_EQ(files.freeFile(), 1);
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST(SaveFont, FailuresNameTheFileInRussian) {
@@ -369,11 +372,11 @@ TEST(SaveFont, ANamedTemporaryServesWhereFilesNeedNames) {
     EXPECT_EQ(after.st_mode & 07777, 0604u);
 
     // Given up halfway, its temporary goes with it.
-    const int file = files.freeFile();
-    files.openReplacement(file, path);
-    files.write(file, "half", false);
-    EXPECT_EQ(bench.folder.entries(), 2);
-    files.closeAll();
+    {
+        const std::unique_ptr<Replacement> file = files.replace(path);
+        file->writeLine("half");
+        EXPECT_EQ(bench.folder.entries(), 2);
+    }
     EXPECT_EQ(bench.folder.entries(), 1);
     EXPECT_EQ(lineCount(TempFolder::read(path)), 224);
 }

@@ -54,7 +54,7 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
                 platform.savePaths.push_back(path);
                 saveFont(editor, state, platform);
 
-                const ParseResult parsed = parseFontSource(platform.files().readAll(path), path);
+                const ParseResult parsed = parseFontSource(TempFolder::read(path), path);
                 ASSERT_TRUE(std::holds_alternative<ParsedSource>(parsed));
                 const ParsedSource& source = std::get<ParsedSource>(parsed);
                 ASSERT_EQ(source.count, bytes);

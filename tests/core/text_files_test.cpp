@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "support/child_process.h"
+#include "support/open_descriptors.h"
 #include "support/special_files.h"
 #include "support/temp_folder.h"
 
@@ -20,32 +22,46 @@ std::string writeTemp(const std::string& name, const std::string& content) {
     return path.string();
 }
 
-// The parser sees every byte as it is: line ends, NUL bytes and all.
-TEST(TextFiles, ReadAllKeepsEveryByte) {
-    DiskTextFiles files;
-    const std::string content = std::string("one\r\ntwo\rthree\n\0\x1A\xFF", 17);
-    EXPECT_EQ(files.readAll(writeTemp("bytes.txt", content)), content);
-    EXPECT_EQ(files.readAll(writeTemp("empty.txt", "")), "");
-    const std::string large(200000, 'x');
-    EXPECT_EQ(files.readAll(writeTemp("large.txt", large)), large);
-    EXPECT_FALSE(files.isOpen(1));
+// The whole content of the file at `path`, read in pieces as the import reads.
+std::string readThrough(TextFiles& files, const std::string& path) {
+    const std::unique_ptr<InputFile> input = files.openInput(path);
+    std::string text;
+    char piece[4096];
+    while (const std::size_t length = input->read(piece, sizeof piece)) text.append(piece, length);
+    return text;
 }
 
-TEST(TextFiles, MissingFileAndFreeNumbers) {
+// The parser sees every byte as it is: line ends, NUL bytes and all.
+TEST(TextFiles, AnInputKeepsEveryByte) {
+    DiskTextFiles files;
+    const long descriptors = openDescriptors();
+    const std::string content = std::string("one\r\ntwo\rthree\n\0\x1A\xFF", 17);
+    EXPECT_EQ(readThrough(files, writeTemp("bytes.txt", content)), content);
+    EXPECT_EQ(readThrough(files, writeTemp("empty.txt", "")), "");
+    const std::string large(200000, 'x');
+    EXPECT_EQ(readThrough(files, writeTemp("large.txt", large)), large);
+    EXPECT_EQ(openDescriptors(), descriptors);
+}
+
+TEST(TextFiles, MissingFileAndAFinishedReplacement) {
     DiskTextFiles files;
     try {
-        files.readAll("/nonexistent/folder/t0.mod");
-        ADD_FAILURE() << "read a missing file";
+        files.openInput("/nonexistent/folder/t0.mod");
+        ADD_FAILURE() << "opened a missing file";
     } catch (const FileFailure& failure) {
         EXPECT_EQ(std::string(failure.what()),
                   "Не удалось открыть файл «/nonexistent/folder/t0.mod»: файл не найден.");
     }
-    const int first = files.freeFile();
-    files.openReplacement(first, writeTemp("out.txt", ""));
-    EXPECT_NE(files.freeFile(), first);
-    files.write(first, "Data &h00", true);
-    files.close(first);
-    EXPECT_EQ(files.freeFile(), first);
+    const std::string path = writeTemp("out.txt", "");
+    const long descriptors = openDescriptors();
+    {
+        const std::unique_ptr<Replacement> file = files.replace(path);
+        EXPECT_GT(openDescriptors(), descriptors);
+        file->writeLine("Data &h00");
+        file->finish();
+    }
+    EXPECT_EQ(TempFolder::read(path), "Data &h00\r\n");
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 // Folders, pipes and devices are refused at the opening, before anything is
@@ -64,15 +80,16 @@ TEST(TextFiles, OnlyRegularFilesAreOpened) {
     const Watchdog watchdog(5);
     for (const auto& [path, why] : refused) {
         DiskTextFiles files;
+        const long descriptors = openDescriptors();
         try {
-            files.readAll(path);
+            files.openInput(path);
             ADD_FAILURE() << path << " opened for reading";
         } catch (const FileFailure& failure) {
             EXPECT_EQ(std::string(failure.what()),
                       "Не удалось открыть файл «" + path + "»: " + why + ".");
         }
-        EXPECT_THROW(files.openReplacement(2, path), FileFailure) << path;
-        EXPECT_FALSE(files.isOpen(2));
+        EXPECT_THROW(files.replace(path), FileFailure) << path;
+        EXPECT_EQ(openDescriptors(), descriptors) << path;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(temp.file("pipe.fnt")));
 }
@@ -81,7 +98,7 @@ TEST(TextFiles, OnlyRegularFilesAreOpened) {
 TEST(TextFiles, AReadErrorIsAFailureNotTheEnd) {
     DiskTextFiles files;
     try {
-        files.readAll("/proc/self/mem");
+        readThrough(files, "/proc/self/mem");
         ADD_FAILURE() << "read without an error";
     } catch (const FileFailure& failure) {
         EXPECT_EQ(std::string(failure.what()),
@@ -90,24 +107,25 @@ TEST(TextFiles, AReadErrorIsAFailureNotTheEnd) {
 }
 
 // A replacement takes the earlier file's place only when finished.
-TEST(ReplacementFile, GivenUpItLeavesTheEarlierFile) {
+TEST(Replacement, GivenUpItLeavesTheEarlierFile) {
     TempFolder temp;
     const std::string path = temp.write("font.fnt", "earlier");
     DiskTextFiles files;
+    const long descriptors = openDescriptors();
     {
-        ReplacementFile file(files, path);
-        file.writeLine("Data &h01");
+        const std::unique_ptr<Replacement> file = files.replace(path);
+        file->writeLine("Data &h01");
     }
     EXPECT_EQ(TempFolder::read(path), "earlier");
     EXPECT_EQ(temp.entries(), 1);
     {
-        ReplacementFile file(files, path);
-        file.writeLine("Data &h02");
-        file.finish();
+        const std::unique_ptr<Replacement> file = files.replace(path);
+        file->writeLine("Data &h02");
+        file->finish();
     }
     EXPECT_EQ(TempFolder::read(path), "Data &h02\r\n");
     EXPECT_EQ(temp.entries(), 1);
-    EXPECT_FALSE(files.isOpen(1));
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 }  // namespace
