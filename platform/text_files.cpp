@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -83,28 +82,39 @@ FileFailure cannotRead(const std::string& path, int error) {
     return FileFailure("Ошибка чтения файла " + inQuotes(path) + ": " + reason(error) + ".");
 }
 
+// A descriptor, closed with its owner.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+  private:
+    int fd_;
+};
+
 // The regular file at `path`, opened for reading.
 std::FILE* openRegular(const std::string& path) {
     // Without blocking, so that a pipe is refused rather than waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw cannotOpen(path, whyNotOpened(path, errno));
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) throw cannotOpen(path, whyNotOpened(path, errno));
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw cannotOpen(path, reason(error));
-    }
-    if (const auto refused = notRegular(info)) {
-        ::close(fd);
-        throw cannotOpen(path, *refused);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* handle = ::fdopen(fd, "rb");
-    if (handle == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        throw cannotOpen(path, reason(error));
-    }
+    if (::fstat(fd.get(), &info) != 0) throw cannotOpen(path, reason(errno));
+    if (const auto refused = notRegular(info)) throw cannotOpen(path, *refused);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    std::FILE* handle = ::fdopen(fd.get(), "rb");
+    if (handle == nullptr) throw cannotOpen(path, reason(errno));
+    fd.release();
     return handle;
 }
 
@@ -154,27 +164,6 @@ std::string linkedFile(const std::string& path) {
         place = named.is_absolute() ? named : place.parent_path() / named;
     }
 }
-
-// A descriptor, closed with its owner.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-  private:
-    int fd_;
-};
 
 // The name of a temporary file beside the target: the file goes with it unless
 // it was renamed over the target.
