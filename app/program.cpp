@@ -23,7 +23,7 @@ void Program::load() {
 void Program::commandClicked(Command command) {
     switch (command) {
         case Command::CreateFont: createNewFont(editor, platform, parametersDialog); break;
-        case Command::ImportFont: importFont(editor, files, parametersDialog, platform); break;
+        case Command::ImportFont: importFont(editor, parametersDialog, platform); break;
         case Command::Erase: eraseGlyph(editor, platform); break;
         case Command::ClearFont: clearFont(editor, platform); break;
         case Command::SaveFont: saveFont(editor, files, platform); break;

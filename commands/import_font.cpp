@@ -27,17 +27,12 @@ FileDialogRequest importDialogRequest(Platform& platform) {
             ""};
 }
 
-// Nothing of the editor changes before the load, so a given-up import leaves it as it was.
-void giveUp(FontFileState& files) {
-    files.importState = ImportCancel;
-}
-
 }  // namespace
 
-LoadKind loadKindOf(ImportDecision importState, CharsetVerdict charsetVerdict) {
-    if (importState == ImportOverlay && charsetVerdict == IncompleteCyrillic)
+LoadKind loadKindOf(ImportDecision decision, CharsetVerdict charsetVerdict) {
+    if (decision == ImportDecision::Overlay && charsetVerdict == IncompleteCyrillic)
         return LoadKind::Overlay;
-    if (importState == ImportReplace) {
+    if (decision == ImportDecision::Replace || decision == ImportDecision::ReplaceByHand) {
         return charsetVerdict == IncompleteCyrillic ? LoadKind::CyrillicReplace
                                                     : LoadKind::FullReplace;
     }
@@ -112,33 +107,24 @@ void showLoadedFont(EditorState& editor, const ParsedSource& source, LoadKind ki
 
 }  // namespace
 
-void importFont(EditorState& editor, FontFileState& files,
-                std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
-    files.importState = ImportReplace;
-
+// Nothing of the editor changes before the load, so a given-up import leaves it as it was.
+ImportOutcome importFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
+                         Platform& platform) {
     const auto path = platform.openFileDialog(importDialogRequest(platform));
-    if (!path) return;
+    if (!path) return ImportOutcome::GivenUp;
     platform.setMainPointer(Pointer::Hourglass);
     const std::optional<RecognisedFile> file = recognizeFile(*path, platform);
-    if (!file) {
-        giveUp(files);
-        return;
-    }
-    const ImportAnswer answer = confirmImport(editor, file->recognition, platform);
-    files.importState = answer.decision;
-    if (answer.byHand) {
-        if (!showFontParameters(form2, editor, platform)) {
-            giveUp(files);
-            return;
-        }
-    } else if (files.importState == ImportCancel) {
-        giveUp(files);
-        return;
+    if (!file) return ImportOutcome::GivenUp;
+    const ImportDecision decision = confirmImport(editor, file->recognition, platform);
+    if (decision == ImportDecision::Cancel) return ImportOutcome::GivenUp;
+    if (decision == ImportDecision::ReplaceByHand) {
+        if (!showFontParameters(form2, editor, platform)) return ImportOutcome::GivenUp;
     } else {
         takeRecognisedParameters(editor.font, file->recognition);
     }
     keepLoadedParameters(editor, form2, platform);
-    showLoadedFont(editor, file->source, loadKindOf(files.importState, file->recognition.verdict));
+    showLoadedFont(editor, file->source, loadKindOf(decision, file->recognition.verdict));
+    return decision == ImportDecision::Overlay ? ImportOutcome::Overlaid : ImportOutcome::Replaced;
 }
 
 }  // namespace tsl

@@ -75,7 +75,7 @@ TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
     EXPECT_EQ(presentMainWindow(f.state).characterTable[0].background, kRed);
     EXPECT_FALSE(f.state.font.positive);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
-    f.platform.answer(AnswerNo);
+    f.platform.answer(Answer::No);
     EXPECT_TRUE(confirmMainWindowClose(f.state, f.platform, CloseReason::User));
 }
 
@@ -115,7 +115,7 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     selectCharacter(f.state, 65);
     const auto rollback = f.state.rollbackGlyph;
     f.state.selectedChanged = true;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     clearFont(f.state, f.platform);
     ASSERT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.platform.asked[0].text, "Данные знакогенератора будут утеряны. Продолжить?");
@@ -143,7 +143,7 @@ TEST(ClearFont, AnsweredNoChangesNothing) {
     f.create("8 x 8", Vertical1);
     togglePixel(f.state, 0);
     const EditorState before = f.state;
-    f.platform.answer(AnswerNo);
+    f.platform.answer(Answer::No);
     clearFont(f.state, f.platform);
     EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_TRUE(presentMainWindow(f.state).characterTable[0].bold);

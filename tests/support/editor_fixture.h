@@ -55,7 +55,7 @@ inline void selectCharacterAsTableDoes(EditorState& state, int character) {
 inline bool rollbackAsks(const EditorState& state) {
     EditorState copy = state;
     ScriptedPlatform platform;
-    platform.answer(AnswerNo);
+    platform.answer(Answer::No);
     rollBackGlyph(copy, platform);
     return !platform.asked.empty();
 }
@@ -67,7 +67,7 @@ inline bool overlayOffered(const EditorState& state) {
     other.format = *cellFormatByText(state.font.format.width == 24 ? "8 x 8" : "24 x 24");
     other.verdict = IncompleteCyrillic;
     ScriptedPlatform platform;
-    platform.answer(AnswerCancel);
+    platform.answer(Answer::Cancel);
     confirmImport(state, other, platform);
     return !platform.asked.empty() && platform.asked.back().text.ends_with(kOverlayQuestion);
 }
@@ -76,7 +76,7 @@ inline bool overlayOffered(const EditorState& state) {
 inline bool closeAsks(const EditorState& state) {
     EditorState copy = state;
     ScriptedPlatform platform;
-    platform.answer(AnswerNo);
+    platform.answer(Answer::No);
     confirmMainWindowClose(copy, platform, CloseReason::User);
     return !platform.asked.empty();
 }
