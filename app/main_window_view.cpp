@@ -332,7 +332,6 @@ void MainWindowView::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    program_.terminate();
     event->accept();
     QApplication::closeAllWindows();
     QApplication::quit();

@@ -22,8 +22,8 @@ void Program::load() {
 
 void Program::commandClicked(Command command) {
     switch (command) {
-        case Command::CreateFont: createNewFont(editor, platform, parametersDialog); break;
-        case Command::ImportFont: importFont(editor, parametersDialog, platform); break;
+        case Command::CreateFont: createNewFont(editor, platform); break;
+        case Command::ImportFont: importFont(editor, platform); break;
         case Command::Erase: eraseGlyph(editor, platform); break;
         case Command::ClearFont: clearFont(editor, platform); break;
         case Command::SaveFont: saveFont(editor, files, platform); break;
@@ -77,10 +77,6 @@ void Program::lastCodeChanged(const std::string& text) {
 
 bool Program::closeRequested(CloseReason reason) {
     return confirmMainWindowClose(editor, platform, reason);
-}
-
-void Program::terminate() {
-    parametersDialog.reset();
 }
 
 }  // namespace tsl

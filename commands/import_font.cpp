@@ -9,6 +9,7 @@
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
 #include "editor/font_commands.h"
+#include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_parser.h"
@@ -86,13 +87,10 @@ std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& p
     return file;
 }
 
-// The dialog keeps the loaded font's scan and polarity for its next showing.
-void keepLoadedParameters(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
-                          Platform& platform) {
+// The font parameters dialog opens next with the loaded font's scan and polarity.
+void keepLoadedParameters(EditorState& editor) {
     const Font& font = editor.font;
-    FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
-    dialog.chooseScanOption(font.scan);
-    dialog.toggleNegativeChoice(!font.positive);
+    editor.parametersPreset = {font.scan, !font.positive};
     setNegativeFontBox(editor, !font.positive);
 }
 
@@ -108,8 +106,7 @@ void showLoadedFont(EditorState& editor, const ParsedSource& source, LoadKind ki
 }  // namespace
 
 // Nothing of the editor changes before the load, so a given-up import leaves it as it was.
-ImportOutcome importFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
-                         Platform& platform) {
+ImportOutcome importFont(EditorState& editor, Platform& platform) {
     const auto path = platform.openFileDialog(importDialogRequest(platform));
     if (!path) return ImportOutcome::GivenUp;
     platform.setMainPointer(Pointer::Hourglass);
@@ -118,11 +115,11 @@ ImportOutcome importFont(EditorState& editor, std::unique_ptr<FontParametersDial
     const ImportDecision decision = confirmImport(editor, file->recognition, platform);
     if (decision == ImportDecision::Cancel) return ImportOutcome::GivenUp;
     if (decision == ImportDecision::ReplaceByHand) {
-        if (!showFontParameters(form2, editor, platform)) return ImportOutcome::GivenUp;
+        if (!showFontParameters(editor, platform)) return ImportOutcome::GivenUp;
     } else {
         takeRecognisedParameters(editor.font, file->recognition);
     }
-    keepLoadedParameters(editor, form2, platform);
+    keepLoadedParameters(editor);
     showLoadedFont(editor, file->source, loadKindOf(decision, file->recognition.verdict));
     return decision == ImportDecision::Overlay ? ImportOutcome::Overlaid : ImportOutcome::Replaced;
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "commands/import_questions.h"
 #include "editor/editor_state.h"
-#include "editor/font_parameters_dialog.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_parser.h"
 #include "platform/platform.h"
@@ -26,7 +23,6 @@ enum class ImportOutcome { GivenUp, Replaced, Overlaid };
 
 // The import command: choose a file, recognise it, decide, load. An import that
 // is given up or fails leaves the editor with the font it had.
-ImportOutcome importFont(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
-                         Platform& platform);
+ImportOutcome importFont(EditorState& editor, Platform& platform);
 
 }  // namespace tsl

@@ -103,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor = EditorState{};
     initMainWindow(editor, platform);
     const FontImage before = editor.font.image;
-    std::unique_ptr<FontParametersDialog> form2;
-    const ImportOutcome outcome = importFont(editor, form2, platform);
+    const ImportOutcome outcome = importFont(editor, platform);
 
     require(!platform.disk.isOpen(1));
     checkRecognition(std::string_view(reinterpret_cast<const char*>(data), size));

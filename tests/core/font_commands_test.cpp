@@ -25,7 +25,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     const EditorState& s = f.state;
     const MainWindowControls w = presentMainWindow(s);
     EXPECT_EQ(f.platform.parametersShown, 1);
-    EXPECT_EQ(f.form2, nullptr);
+    EXPECT_TRUE(nextParametersDialog(f.state).scanOptions[Vertical1].checked);
     EXPECT_EQ(s.font.scan, Horizontal1);
     EXPECT_EQ(w.fontLabel.text, "Шрифт 16 x 24 горизонтальный 1");
     EXPECT_TRUE(w.fontLabel.visible);
@@ -90,8 +90,8 @@ TEST(CreateNewFont, CancelledChangesNothing) {
         dialog.toggleNegativeChoice(true);
         dialog.cancelFontParameters();
     });
-    createNewFont(f.state, f.platform, f.form2);
-    EXPECT_EQ(f.form2, nullptr);
+    createNewFont(f.state, f.platform);
+    EXPECT_FALSE(nextParametersDialog(f.state).negativeBox.checked);
     EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_EQ(f.state.font.format.width, 16);
     EXPECT_EQ(f.state.font.scan, Horizontal1);

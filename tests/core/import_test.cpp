@@ -47,14 +47,13 @@ struct ImportFixture {
     }
     void importFile(const std::string& path) {
         platform.openPaths.push_back(path);
-        outcome = importFont(editor, form2, platform);
+        outcome = importFont(editor, platform);
     }
     const MessageBoxRequest& lastAsked() const { return platform.asked.back(); }
 
     TempFolder scratch;
     ScriptedPlatform platform;
     EditorState editor;
-    std::unique_ptr<FontParametersDialog> form2;
     // What the last import did.
     ImportOutcome outcome = ImportOutcome::GivenUp;
 };
@@ -278,7 +277,7 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
 TEST(ImportFont, CancelInTheFileDialogChangesNothing) {
     ImportFixture f;
     f.platform.openPaths.push_back(std::nullopt);
-    EXPECT_EQ(importFont(f.editor, f.form2, f.platform), ImportOutcome::GivenUp);
+    EXPECT_EQ(importFont(f.editor, f.platform), ImportOutcome::GivenUp);
     EXPECT_TRUE(f.platform.asked.empty());
     EXPECT_TRUE(presentMainWindow(f.editor).characterTable[0].locked);
     ASSERT_EQ(f.platform.openRequests.size(), 1u);
@@ -330,9 +329,8 @@ TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
     EXPECT_EQ(f.editor.font.image[5], 0x18);
     EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
     EXPECT_FALSE(presentMainWindow(f.editor).characterTable[7].locked);
-    // The dialog stays, hidden, with the loaded font's scan for its next showing.
-    ASSERT_NE(f.form2, nullptr);
-    EXPECT_TRUE(f.form2->controls().scanOptions[Horizontal1].checked);
+    // The dialog opens next with the loaded font's scan.
+    EXPECT_TRUE(nextParametersDialog(f.editor).scanOptions[Horizontal1].checked);
 }
 
 TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
@@ -344,16 +342,39 @@ TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     EXPECT_EQ(f.outcome, ImportOutcome::Replaced);
     EXPECT_FALSE(f.editor.font.positive);
     EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
-    EXPECT_TRUE(f.form2->controls().negativeBox.checked);
+    EXPECT_TRUE(nextParametersDialog(f.editor).negativeBox.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     for (int i = 0; i < 224 * 8; ++i)
         ASSERT_EQ(f.editor.font.image[i], static_cast<std::uint8_t>(~drawn[i])) << i;
 }
 
+// The dialog shows the loaded font's scan and polarity at its next opening, also
+// after an import given up since; once it is closed, it opens afresh.
+TEST(ImportFont, NextParametersDialogShowsTheLoadedScanAndPolarity) {
+    ImportFixture f;
+    f.platform.answer(Answer::Yes);
+    f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
+    f.platform.openPaths.push_back(std::nullopt);
+    EXPECT_EQ(importFont(f.editor, f.platform), ImportOutcome::GivenUp);
+    f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
+        EXPECT_TRUE(dialog.controls().scanOptions[Horizontal1].checked);
+        EXPECT_TRUE(dialog.controls().negativeBox.checked);
+        dialog.cancelFontParameters();
+    });
+    createNewFont(f.editor, f.platform);
+    f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
+        EXPECT_TRUE(dialog.controls().scanOptions[Vertical1].checked);
+        EXPECT_FALSE(dialog.controls().negativeBox.checked);
+        dialog.cancelFontParameters();
+    });
+    createNewFont(f.editor, f.platform);
+    EXPECT_EQ(f.platform.parametersShown, 2);
+}
+
 TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     ImportFixture f;
     giveParameters(f.platform, "16 x 16", Horizontal2, true);
-    createNewFont(f.editor, f.platform, f.form2);
+    createNewFont(f.editor, f.platform);
     selectCharacter(f.editor, 40);
     togglePixel(f.editor, boxIndex(3, 5));
     const FontImage image = f.editor.font.image;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -89,6 +88,12 @@ inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {
     dialog.pickFormatItem(static_cast<int>(found - list.begin()));
 }
 
+// What the font parameters dialog shows when it next opens.
+inline FontParametersControls nextParametersDialog(EditorState& state) {
+    ScriptedPlatform platform;
+    return FontParametersDialog(state, platform).controls();
+}
+
 // The editor after start-up, over the scripted platform.
 struct EditorFixture {
     explicit EditorFixture(Build build = Build::Tsl252) {
@@ -104,14 +109,13 @@ struct EditorFixture {
             if (negative) dialog.toggleNegativeChoice(true);
             dialog.acceptFontParameters();
         });
-        createNewFont(state, platform, form2);
+        createNewFont(state, platform);
     }
 
     Control cell(int i) const { return presentCell(state, i); }
 
     ScriptedPlatform platform;
     EditorState state;
-    std::unique_ptr<FontParametersDialog> form2;
 };
 
 }  // namespace tsl
