@@ -50,8 +50,7 @@ void Program::boxMouseMove(int box, Stroke stroke) {
 }
 
 void Program::negativeFontBoxChanged(bool checked) {
-    editor.output.negative = checked;
-    toggleNegativeFont(editor);
+    setNegativeFont(editor, checked);
 }
 void Program::partialRangeBoxChanged(bool checked) {
     editor.output.partialRange = checked;

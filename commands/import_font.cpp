@@ -91,7 +91,6 @@ std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& p
 void keepLoadedParameters(EditorState& editor) {
     const Font& font = editor.font;
     editor.parametersPreset = {font.scan, !font.positive};
-    setNegativeFontBox(editor, !font.positive);
 }
 
 // The loaded font in the editor, its first character selected.

@@ -39,7 +39,6 @@ struct CharacterMarks {
 
 // What the user set in the output group; the save reads it.
 struct OutputSettings {
-    bool negative = false;
     bool partialRange = false;
     std::string lineFormat = "Data code";
     std::string numberNotation = "&hNN";

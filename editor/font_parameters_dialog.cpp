@@ -1,6 +1,5 @@
 #include "editor/font_parameters_dialog.h"
 
-#include "editor/negative_font.h"
 #include "editor/scan_illustration.h"
 
 namespace tsl {
@@ -98,7 +97,6 @@ void FontParametersDialog::acceptFontParameters() {
     Font& font = editor_.font;
     font.format = *chosenFormat_;
     font.positive = !controls_.negativeBox.checked;
-    setNegativeFontBox(editor_, controls_.negativeBox.checked);
     if (editor_.stage == WindowStage::NoFont) editor_.stage = WindowStage::ParametersChosen;
     editor_.selected = 0;
     font.scan = chosenScan_;

@@ -150,19 +150,19 @@ TEST(ClearFont, AnsweredNoChangesNothing) {
     EXPECT_EQ(presentGrid(f.state), presentGrid(before));
 }
 
-TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
+TEST(NegativeFontBox, OnlyThePolarityChanges) {
     EditorFixture f;
     f.create("8 x 8", Vertical1);
     const EditorState before = f.state;
-    f.state.output.negative = true;
-    toggleNegativeFont(f.state);
+    setNegativeFont(f.state, true);
     EXPECT_FALSE(f.state.font.positive);
+    EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_FALSE(closeAsks(f.state));
     EXPECT_EQ(presentGrid(f.state), presentGrid(before));
     EXPECT_EQ(f.state.font.image, before.font.image);
-    f.state.output.negative = false;
-    toggleNegativeFont(f.state);
+    setNegativeFont(f.state, false);
     EXPECT_TRUE(f.state.font.positive);
+    EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
 }
 
 TEST(CreateNewFont, RollbackCopyIsTheEmptyCharacterZero) {

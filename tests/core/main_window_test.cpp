@@ -59,6 +59,7 @@ TEST(StartUp, OnlyCreateAndImportShown) {
         EXPECT_FALSE(c->visible);
     }
     EXPECT_FALSE(w.outputFrame.visible);
+    EXPECT_FALSE(w.negativeFontBox.checked);
     EXPECT_EQ(w.firstCodeField.text, "32");
     EXPECT_EQ(w.lastCodeField.text, "255");
     EXPECT_EQ(w.lineFormat.text, "Data code");
