@@ -1,6 +1,5 @@
 #include "app/font_parameters_view.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -9,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "app/qt_platform.h"
@@ -177,13 +175,6 @@ void FontParametersView::render() {
     cancelButton_->setText(toQt(form.cancelButton.text));
     cancelButton_->setVisible(form.cancelButton.visible);
     setCursor(cursorOf(form.pointer));
-}
-
-void FontParametersView::centreOnScreen() {
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect available = screen->availableGeometry();
-    move(available.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
 }
 
 // Escape lands here; only Cancel cancels.

@@ -25,8 +25,6 @@ class FontParametersView : public QDialog {
     explicit FontParametersView(FontParametersDialog& dialog, QWidget* parent = nullptr);
 
     void render();
-    // Centres the dialog on the screen where the platform lets a program place it.
-    void centreOnScreen();
 
   public slots:
     void reject() override;

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <array>
 #include <tuple>
 
@@ -17,6 +16,7 @@
 #include "app/edit_grid_widget.h"
 #include "app/logo_widget.h"
 #include "app/qt_platform.h"
+#include "app/window_placement.h"
 
 namespace tsl {
 
@@ -314,10 +314,7 @@ void MainWindowView::render() {
 void MainWindowView::start() {
     program_.load();
     render();
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+    centreOnScreen(*this, {kClientWidth, kClientHeight});
     show();
 }
 
@@ -332,7 +329,6 @@ void MainWindowView::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    program_.terminate();
     event->accept();
     QApplication::closeAllWindows();
     QApplication::quit();

@@ -22,8 +22,8 @@ void Program::load() {
 
 void Program::commandClicked(Command command) {
     switch (command) {
-        case Command::CreateFont: createNewFont(editor, platform, parametersDialog); break;
-        case Command::ImportFont: importFont(editor, files, parametersDialog, platform); break;
+        case Command::CreateFont: createNewFont(editor, platform); break;
+        case Command::ImportFont: importFont(editor, platform); break;
         case Command::Erase: eraseGlyph(editor, platform); break;
         case Command::ClearFont: clearFont(editor, platform); break;
         case Command::SaveFont: saveFont(editor, files, platform); break;
@@ -50,8 +50,7 @@ void Program::boxMouseMove(int box, Stroke stroke) {
 }
 
 void Program::negativeFontBoxChanged(bool checked) {
-    editor.output.negative = checked;
-    toggleNegativeFont(editor);
+    setNegativeFont(editor, checked);
 }
 void Program::partialRangeBoxChanged(bool checked) {
     editor.output.partialRange = checked;
@@ -77,10 +76,6 @@ void Program::lastCodeChanged(const std::string& text) {
 
 bool Program::closeRequested(CloseReason reason) {
     return confirmMainWindowClose(editor, platform, reason);
-}
-
-void Program::terminate() {
-    parametersDialog.reset();
 }
 
 }  // namespace tsl

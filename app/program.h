@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "commands/font_file_state.h"
 #include "editor/editor_state.h"
-#include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
 #include "editor/pixel_editing.h"
 #include "platform/platform.h"
@@ -51,13 +48,10 @@ class Program {
 
     // Returns true when the close is cancelled and the window stays.
     bool closeRequested(CloseReason reason);
-    void terminate();
 
     Platform& platform;
     EditorState editor;
     FontFileState files;
-    // Lives from its creation until its OK or Cancel; may exist hidden.
-    std::unique_ptr<FontParametersDialog> parametersDialog;
 };
 
 }  // namespace tsl

@@ -193,7 +193,7 @@ void QtPlatform::installRussian() {
     }
 }
 
-int QtPlatform::messageBox(const MessageBoxRequest& request) {
+Answer QtPlatform::messageBox(const MessageBoxRequest& request) {
     beforeModal();
     const bool dismissable = request.buttons != Buttons::YesNo;
     AnswerBox box(mainWindow_, dismissable);
@@ -241,11 +241,11 @@ int QtPlatform::messageBox(const MessageBoxRequest& request) {
     box.exec();
     if (hourglass_) QApplication::restoreOverrideCursor();
     QAbstractButton* clicked = box.clickedButton();
-    if (clicked == yes && yes) return AnswerYes;
-    if (clicked == no && no) return AnswerNo;
-    if (clicked == ok && ok) return AnswerOk;
-    if (request.buttons == Buttons::Ok) return AnswerOk;
-    return AnswerCancel;
+    if (clicked == yes && yes) return Answer::Yes;
+    if (clicked == no && no) return Answer::No;
+    if (clicked == ok && ok) return Answer::Ok;
+    if (request.buttons == Buttons::Ok) return Answer::Ok;
+    return Answer::Cancel;
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {

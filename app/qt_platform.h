@@ -18,7 +18,7 @@ class QtPlatform : public Platform {
     void setMainWindow(QWidget* window) { mainWindow_ = window; }
     QWidget* mainWindow() const { return mainWindow_; }
 
-    int messageBox(const MessageBoxRequest& request) override;
+    Answer messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
     void showModal(ModalDialog& dialog) override;

@@ -1,16 +1,15 @@
 #include "app/scan_dialog_view.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "app/qt_platform.h"
 #include "app/scan_picture.h"
 #include "app/solid_button.h"
+#include "app/window_placement.h"
 
 namespace tsl {
 
@@ -24,7 +23,7 @@ ScanDialogView::ScanDialogView(ScanDialog& dialog)
     resize(kClientWidth, kClientHeight);
     buildWidgets();
     render();
-    centreOnScreen();
+    centreOnScreen(*this, {kClientWidth, kClientHeight});
 }
 
 void ScanDialogView::buildWidgets() {
@@ -72,13 +71,6 @@ void ScanDialogView::render() {
     ok_->setText(toQt(dialog_.okButton.text));
     paintSolidButton(ok_, dialog_.okButton.background);
     ok_->setVisible(dialog_.okButton.visible);
-}
-
-void ScanDialogView::centreOnScreen() {
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
 }
 
 void ScanDialogView::reject() {}

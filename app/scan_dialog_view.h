@@ -32,7 +32,6 @@ class ScanDialogView : public QDialog {
 
   private:
     void buildWidgets();
-    void centreOnScreen();
     // Without an illustration file the window draws the selected scan itself.
 
     ScanDialog& dialog_;

@@ -12,6 +12,7 @@
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
 #include "editor/font_commands.h"
+#include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_parser.h"
@@ -30,17 +31,12 @@ FileDialogRequest importDialogRequest(Platform& platform) {
             ""};
 }
 
-// Nothing of the editor changes before the load, so a given-up import leaves it as it was.
-void giveUp(FontFileState& files) {
-    files.importState = ImportCancel;
-}
-
 }  // namespace
 
-LoadKind loadKindOf(ImportDecision importState, CharsetVerdict charsetVerdict) {
-    if (importState == ImportOverlay && charsetVerdict == IncompleteCyrillic)
+LoadKind loadKindOf(ImportDecision decision, CharsetVerdict charsetVerdict) {
+    if (decision == ImportDecision::Overlay && charsetVerdict == IncompleteCyrillic)
         return LoadKind::Overlay;
-    if (importState == ImportReplace) {
+    if (decision == ImportDecision::Replace || decision == ImportDecision::ReplaceByHand) {
         return charsetVerdict == IncompleteCyrillic ? LoadKind::CyrillicReplace
                                                     : LoadKind::FullReplace;
     }
@@ -103,14 +99,10 @@ std::optional<RecognisedFile> recognizeFile(const std::string& path, Platform& p
     return file;
 }
 
-// The dialog keeps the loaded font's scan and polarity for its next showing.
-void keepLoadedParameters(EditorState& editor, std::unique_ptr<FontParametersDialog>& form2,
-                          Platform& platform) {
+// The font parameters dialog opens next with the loaded font's scan and polarity.
+void keepLoadedParameters(EditorState& editor) {
     const Font& font = editor.font;
-    FontParametersDialog& dialog = fontParametersDialog(form2, editor, platform);
-    dialog.chooseScanOption(font.scan);
-    dialog.toggleNegativeChoice(!font.positive);
-    setNegativeFontBox(editor, !font.positive);
+    editor.parametersPreset = {font.scan, !font.positive};
 }
 
 // The loaded font in the editor, its first character selected.
@@ -122,49 +114,38 @@ void showLoadedFont(EditorState& editor, const ParsedSource& source, LoadKind ki
     showImportedFont(editor);
 }
 
-// The import of the chosen file, from its recognition on.
-void importChosenFile(EditorState& editor, FontFileState& files,
-                      std::unique_ptr<FontParametersDialog>& form2, Platform& platform,
-                      const std::string& path) {
+// The import of the chosen file, from its recognition on. Nothing of the
+// editor changes before the load, so a given-up import leaves it as it was.
+ImportOutcome importChosenFile(EditorState& editor, Platform& platform, const std::string& path) {
     platform.setMainPointer(Pointer::Hourglass);
     const std::optional<RecognisedFile> file = recognizeFile(path, platform);
-    if (!file) {
-        giveUp(files);
-        return;
-    }
-    const ImportAnswer answer = confirmImport(editor, file->recognition, platform);
-    files.importState = answer.decision;
-    if (answer.byHand) {
-        if (!showFontParameters(form2, editor, platform)) {
-            giveUp(files);
-            return;
-        }
-    } else if (files.importState == ImportCancel) {
-        giveUp(files);
-        return;
+    if (!file) return ImportOutcome::GivenUp;
+    const ImportDecision decision = confirmImport(editor, file->recognition, platform);
+    if (decision == ImportDecision::Cancel) return ImportOutcome::GivenUp;
+    if (decision == ImportDecision::ReplaceByHand) {
+        if (!showFontParameters(editor, platform)) return ImportOutcome::GivenUp;
     } else {
         takeRecognisedParameters(editor.font, file->recognition);
     }
-    keepLoadedParameters(editor, form2, platform);
-    showLoadedFont(editor, file->source, loadKindOf(files.importState, file->recognition.verdict));
+    keepLoadedParameters(editor);
+    showLoadedFont(editor, file->source, loadKindOf(decision, file->recognition.verdict));
+    return decision == ImportDecision::Overlay ? ImportOutcome::Overlaid : ImportOutcome::Replaced;
 }
 
 }  // namespace
 
-void importFont(EditorState& editor, FontFileState& files,
-                std::unique_ptr<FontParametersDialog>& form2, Platform& platform) {
-    files.importState = ImportReplace;
+ImportOutcome importFont(EditorState& editor, Platform& platform) {
     const Font earlier = editor.font;
     std::optional<std::string> path;
     try {
         path = platform.openFileDialog(importDialogRequest(platform));
-        if (!path) return;
-        importChosenFile(editor, files, form2, platform, *path);
+        if (!path) return ImportOutcome::GivenUp;
+        return importChosenFile(editor, platform, *path);
     } catch (const std::exception& failure) {
         // Whatever ran short on the way, the user is told and keeps the font.
         editor.font = earlier;
-        giveUp(files);
         tellFailure(failureMessage(failure, failedAction("импортировать", path)), platform);
+        return ImportOutcome::GivenUp;
     }
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
-
-#include "commands/font_file_state.h"
+#include "commands/import_questions.h"
 #include "editor/editor_state.h"
-#include "editor/font_parameters_dialog.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_parser.h"
 #include "platform/platform.h"
@@ -21,9 +18,11 @@ LoadKind loadKindOf(ImportDecision decision, CharsetVerdict verdict);
 // letters, after clearing the image unless they are laid over it.
 void loadImportedBytes(EditorState& editor, const ParsedSource& source, LoadKind kind);
 
+// What an import did to the font in the editor.
+enum class ImportOutcome { GivenUp, Replaced, Overlaid };
+
 // The import command: choose a file, recognise it, decide, load. An import that
 // is given up or fails leaves the editor with the font it had.
-void importFont(EditorState& editor, FontFileState& files,
-                std::unique_ptr<FontParametersDialog>& form2, Platform& platform);
+ImportOutcome importFont(EditorState& editor, Platform& platform);
 
 }  // namespace tsl

@@ -4,12 +4,6 @@
 
 namespace tsl {
 
-namespace {
-
-constexpr const char* kQuestionTitle = "Распознавание";
-
-}  // namespace
-
 void takeRecognisedParameters(Font& font, const Recognition& recognition) {
     font.format = recognition.format;
     font.scan = recognition.scan;
@@ -24,32 +18,56 @@ bool overlayAllowed(const EditorState& editor, const Recognition& recognition) {
            recognition.format.height == font.format.height;
 }
 
-ImportAnswer confirmImport(const EditorState& editor, const Recognition& recognition,
-                           Platform& platform) {
+namespace {
+
+constexpr const char* kQuestionTitle = "Распознавание";
+
+// The load question: Yes loads, No gives the parameters by hand, Cancel gives up.
+ImportDecision loadAnswer(Answer answer) {
+    if (answer == Answer::No) return ImportDecision::ReplaceByHand;
+    if (answer == Answer::Cancel) return ImportDecision::Cancel;
+    return ImportDecision::Replace;
+}
+
+// The overlay question: Yes lays the letters over the image, No replaces it.
+ImportDecision overlayAnswer(Answer answer) {
+    if (answer == Answer::Yes) return ImportDecision::Overlay;
+    if (answer == Answer::No) return ImportDecision::Replace;
+    return ImportDecision::Cancel;
+}
+
+// The replace question: Yes replaces the image, No gives up.
+ImportDecision replaceAnswer(Answer answer) {
+    return answer == Answer::Yes ? ImportDecision::Replace : ImportDecision::Cancel;
+}
+
+ImportDecision askHowToLoad(const EditorState& editor, const Recognition& recognition,
+                            Platform& platform) {
+    const std::string report = recognitionReport(recognition);
+    if (recognition.verdict < IncompleteCyrillic) {
+        return loadAnswer(
+            platform.ask(report + kLoadQuestion, Buttons::YesNoCancel, Icon::None, kQuestionTitle));
+    }
+    if (overlayAllowed(editor, recognition)) {
+        return overlayAnswer(platform.ask(report + kOverlayQuestion, Buttons::YesNoCancel,
+                                          Icon::None, kQuestionTitle));
+    }
+    return replaceAnswer(
+        platform.ask(report + kReplaceQuestion, Buttons::YesNo, Icon::None, kQuestionTitle));
+}
+
+}  // namespace
+
+ImportDecision confirmImport(const EditorState& editor, const Recognition& recognition,
+                             Platform& platform) {
     if (!recognition.recognised()) {
         platform.ask(kNotRecognisedMessage, Buttons::Ok, Icon::Information, "Информация");
         platform.setMainPointer(Pointer::Normal);
-        return {ImportReplace, true};
+        return ImportDecision::ReplaceByHand;
     }
-    const std::string report = recognitionReport(recognition);
-    ImportDecision decision = ImportReplace;
-    bool byHand = false;
-    if (recognition.verdict < IncompleteCyrillic) {
-        const int answer =
-            platform.ask(report + kLoadQuestion, Buttons::YesNoCancel, Icon::None, kQuestionTitle);
-        byHand = answer == AnswerNo;
-        if (answer == AnswerCancel) decision = ImportCancel;
-    } else if (overlayAllowed(editor, recognition)) {
-        // The answer codes are the decision codes: Yes overlays, No replaces.
-        decision = static_cast<ImportDecision>(platform.ask(
-            report + kOverlayQuestion, Buttons::YesNoCancel, Icon::None, kQuestionTitle));
-    } else {
-        const int answer =
-            platform.ask(report + kReplaceQuestion, Buttons::YesNo, Icon::None, kQuestionTitle);
-        decision = answer == AnswerYes ? ImportReplace : ImportCancel;
-    }
+    const ImportDecision decision = askHowToLoad(editor, recognition, platform);
     platform.setMainPointer(Pointer::Normal);
-    return {decision, byHand};
+    return decision;
 }
 
 }  // namespace tsl

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "commands/font_file_state.h"
 #include "editor/editor_state.h"
 #include "fontfile/recognizer.h"
 #include "platform/platform.h"
@@ -25,19 +24,22 @@ inline constexpr const char* kReplaceQuestion =
 // and polarity, or over an image cleared and not replaced since.
 bool overlayAllowed(const EditorState& editor, const Recognition& recognition);
 
-// How the user wants the file loaded.
-struct ImportAnswer {
-    ImportDecision decision = ImportReplace;
-    // The parameters are to be given by hand in the font parameters dialog
-    // rather than taken from the recognition.
-    bool byHand = false;
+// How the user wants the file loaded, as the answer to the question asked says.
+enum class ImportDecision {
+    // With the recognised parameters, the image replaced.
+    Replace,
+    // The Cyrillic letters laid over the image.
+    Overlay,
+    // With parameters given in the font parameters dialog, the image replaced.
+    ReplaceByHand,
+    Cancel
 };
 
 // Reports a recognised font and asks how to load it: replace, overlay or
 // cancel, with the recognised parameters or by hand. An unrecognised font is
 // told so and goes to the hand.
-ImportAnswer confirmImport(const EditorState& editor, const Recognition& recognition,
-                           Platform& platform);
+ImportDecision confirmImport(const EditorState& editor, const Recognition& recognition,
+                             Platform& platform);
 
 // The recognised cell format, scan and polarity become the font's.
 void takeRecognisedParameters(Font& font, const Recognition& recognition);

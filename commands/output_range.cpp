@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "text/blanks.h"
+
 namespace tsl {
 
 namespace {
@@ -24,12 +26,6 @@ bool isDecimalNumber(std::string_view text) {
         while (i < text.size() && isDigit(text[i])) ++i, ++digits;
     }
     return digits > 0 && i == text.size();
-}
-
-std::string_view withoutBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The value of a decimal number, read with a point whatever the locale: the

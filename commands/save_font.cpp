@@ -45,17 +45,16 @@ void writeFontSource(const EditorState& editor, FontFileState& files, Replacemen
     const OutputSettings& out = editor.output;
     const SourceStyle style{
         itemsPerLine(editor.font.format.bytesPerChar), outputLinePrefix(out.lineFormat),
-        takeNumberNotation(out.numberNotation, files.numberPrefix), out.negative};
+        takeNumberNotation(out.numberNotation, files.numberPrefix), !editor.font.positive};
     for (const std::string& line : fontSourceLines(bytes, style)) file.writeLine(line);
     file.finish();
 }
 
 }  // namespace
 
-std::string defaultFontFileName(const Font& font, bool negative,
-                                std::optional<OutputRange> partialRange) {
+std::string defaultFontFileName(const Font& font, std::optional<OutputRange> partialRange) {
     std::string name = "Font" + twoDigits(font.format.width) + "x" + twoDigits(font.format.height) +
-                       scanTag(font.scan) + (negative ? "n" : "p");
+                       scanTag(font.scan) + (font.positive ? "p" : "n");
     if (partialRange && partialRange->last + kFirstCode < 0xC0) name += "LAT";
     if (partialRange && partialRange->first + kFirstCode == 0xC0) name += "RUS";
     return name;
@@ -95,8 +94,8 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
         range = *typed;
         byteCount = (range.last - range.first + 1) * bytesPerChar;
     }
-    const std::string fileName = defaultFontFileName(editor.font, out.negative,
-                                                     partial ? std::optional(range) : std::nullopt);
+    const std::string fileName =
+        defaultFontFileName(editor.font, partial ? std::optional(range) : std::nullopt);
     const std::span<const std::uint8_t> bytes =
         std::span(editor.font.image)
             .subspan(static_cast<std::size_t>(range.first * bytesPerChar),

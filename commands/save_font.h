@@ -17,8 +17,7 @@ inline constexpr const char* kRangeMessage = "Некорректно задан�
 // "Font", width and height in two digits, the scan tag (v1, v2, h1, h2), the
 // polarity tag (p or n), and "LAT" for a range ending below C0h or "RUS" for a
 // range starting at C0h: Font08x08v1p, Font16x24h1pLAT. No range: the whole font.
-std::string defaultFontFileName(const Font& font, bool negative,
-                                std::optional<OutputRange> partialRange);
+std::string defaultFontFileName(const Font& font, std::optional<OutputRange> partialRange);
 
 // Combo1's text, compared without regard to letter case: "Data ", ".db " or nothing.
 std::string outputLinePrefix(const std::string& lineFormat);

@@ -8,7 +8,7 @@ namespace tsl {
 
 // The editor's warning before it drops data: Yes goes on, No leaves everything.
 inline bool confirmed(Platform& platform, const std::string& question) {
-    return platform.ask(question, Buttons::YesNo, Icon::Exclamation, "Внимание!") == AnswerYes;
+    return platform.ask(question, Buttons::YesNo, Icon::Exclamation, "Внимание!") == Answer::Yes;
 }
 
 }  // namespace tsl

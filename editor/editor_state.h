@@ -39,12 +39,21 @@ struct CharacterMarks {
 
 // What the user set in the output group; the save reads it.
 struct OutputSettings {
-    bool negative = false;
     bool partialRange = false;
     std::string lineFormat = "Data code";
     std::string numberNotation = "&hNN";
     std::string firstCode = "32";
     std::string lastCode = "255";
+};
+
+// What the font parameters dialog shows chosen when it next opens. An import
+// leaves the loaded font's scan and polarity here; the dialog's OK or Cancel
+// ends them, and the opening after that starts afresh.
+struct FontParametersPreset {
+    // The option selected, its illustration loaded; nothing: the first option,
+    // with the built-in picture.
+    std::optional<ScanMode> scan;
+    bool negative = false;
 };
 
 // Program-wide state of the editor: the font and the editing session.
@@ -56,6 +65,7 @@ struct EditorState {
     WindowStage stage = WindowStage::NoFont;
     std::array<CharacterMarks, kCharacterCount> marks{};
     OutputSettings output;
+    FontParametersPreset parametersPreset;
 
     int selected = 0;
     // The cell a double-click marked; the next click elsewhere copies it there.

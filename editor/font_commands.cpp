@@ -6,13 +6,13 @@
 #include "editor/character_table.h"
 #include "editor/confirmation.h"
 #include "editor/edit_grid.h"
+#include "editor/font_parameters_dialog.h"
 #include "editor/main_window.h"
 
 namespace tsl {
 
-void createNewFont(EditorState& state, Platform& platform,
-                   std::unique_ptr<FontParametersDialog>& form2) {
-    if (!showFontParameters(form2, state, platform)) return;
+void createNewFont(EditorState& state, Platform& platform) {
+    if (!showFontParameters(state, platform)) return;
 
     resetCellLooks(state);
     endPendingCopy(state);

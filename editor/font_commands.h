@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "editor/editor_state.h"
-#include "editor/font_parameters_dialog.h"
 #include "editor/negative_font.h"
 #include "platform/platform.h"
 
@@ -12,8 +9,7 @@ namespace tsl {
 // Asks for the parameters of a new font and, on OK, replaces the font in the
 // editor by an empty one of that format, scan and polarity, with character 0
 // selected. A cancelled dialog changes nothing.
-void createNewFont(EditorState& state, Platform& platform,
-                   std::unique_ptr<FontParametersDialog>& form2);
+void createNewFont(EditorState& state, Platform& platform);
 
 // After a confirmation empties every character; parameters and selection stay.
 void clearFont(EditorState& state, Platform& platform);

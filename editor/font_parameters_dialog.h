@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,21 +22,20 @@ struct FontParametersControls {
 
 // The font parameters dialog as data and handlers; the widgets only render it.
 // It collects the choices while open and applies them to the font only on OK.
-// It may exist hidden: the import sets its option and its negative box after a
-// load, and the next showing shows it as it was left.
 class FontParametersDialog : public ModalDialog {
   public:
-    // Creating the dialog runs its load handler.
+    // Creating the dialog runs its load handler, then selects what the editor's
+    // preset holds.
     FontParametersDialog(EditorState& editor, Platform& platform);
 
-    const FontParametersControls& controls() const { return form_; }
+    const FontParametersControls& controls() const { return controls_; }
     // OK or Cancel has closed the dialog, which ends its existence.
     bool closed() const { return closed_; }
     // OK has closed the dialog: the font took the chosen parameters.
     bool accepted() const { return accepted_; }
 
     // Typing into the combo's text runs no handler.
-    void typeFormatText(const std::string& text) { form_.formatBox.text = text; }
+    void typeFormatText(const std::string& text) { controls_.formatBox.text = text; }
     // An item of the combo's list is picked, by the mouse or by the arrow keys.
     void pickFormatItem(int index);
 
@@ -55,25 +53,19 @@ class FontParametersDialog : public ModalDialog {
 
   private:
     void openFontParameters();
+    void selectPreset(const FontParametersPreset& preset);
 
     EditorState& editor_;
     Platform& platform_;
-    FontParametersControls form_;
+    FontParametersControls controls_;
     std::optional<CellFormat> chosenFormat_;
     ScanMode chosenScan_ = Vertical1;
-    bool negative_ = false;
     bool closed_ = false;
     bool accepted_ = false;
 };
 
-// The dialog as the toolkit gives it: setting it from outside creates it hidden
-// when it does not exist.
-FontParametersDialog& fontParametersDialog(std::unique_ptr<FontParametersDialog>& form2,
-                                           EditorState& editor, Platform& platform);
-
-// Shows the dialog modally, creating it when it does not exist, and ends its
-// existence when OK or Cancel has closed it. Returns true when OK closed it.
-bool showFontParameters(std::unique_ptr<FontParametersDialog>& form2, EditorState& editor,
-                        Platform& platform);
+// Shows the dialog modally, built from the editor's preset; OK or Cancel ends
+// the preset with the dialog. Returns true when OK closed it.
+bool showFontParameters(EditorState& editor, Platform& platform);
 
 }  // namespace tsl

@@ -20,7 +20,7 @@ void initMainWindow(EditorState& state, Platform&) {
     state.unsavedChanges = false;
     state.marks.fill({});
     state.copySource.reset();
-    state.output.negative = false;
+    state.font.positive = true;
     state.output.partialRange = false;
     clearFontImage(state);
 }

@@ -63,7 +63,7 @@ void presentOutputGroup(const EditorState& state, MainWindowControls& w) {
     w.lineFormat = shown(out.lineFormat, chosen);
     w.numberNotationLabel = shown("Формат числа", chosen);
     w.numberNotation = shown(out.numberNotation, chosen);
-    w.negativeFontBox = checkBox("Негативный шрифт", out.negative, chosen);
+    w.negativeFontBox = checkBox("Негативный шрифт", !state.font.positive, chosen);
     w.outputFrame = shown("", chosen);
     w.partialRangeBox = checkBox("Неполный ЗГ", out.partialRange, open);
     const bool range = open && out.partialRange;

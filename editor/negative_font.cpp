@@ -2,14 +2,8 @@
 
 namespace tsl {
 
-void toggleNegativeFont(EditorState& state) {
-    state.font.positive = !state.output.negative;
-}
-
-void setNegativeFontBox(EditorState& state, bool ticked) {
-    if (state.output.negative == ticked) return;
-    state.output.negative = ticked;
-    toggleNegativeFont(state);
+void setNegativeFont(EditorState& state, bool negative) {
+    state.font.positive = !negative;
 }
 
 }  // namespace tsl

@@ -4,12 +4,9 @@
 
 namespace tsl {
 
-// The click handler of the main window's negative box: only the polarity
-// changes, the image in memory stays positive.
-void toggleNegativeFont(EditorState& state);
-
-// Sets the main window's negative box by code; as with the toolkit's check
-// boxes, a change of value runs its click handler.
-void setNegativeFontBox(EditorState& state, bool ticked);
+// The click handler of the main window's negative box: the font becomes
+// negative or positive. Nothing else changes: the image in memory stays
+// positive, and the save writes it complemented while the font is negative.
+void setNegativeFont(EditorState& state, bool negative);
 
 }  // namespace tsl

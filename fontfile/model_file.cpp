@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "font/font_image.h"
+#include "text/blanks.h"
+#include "text/quoted.h"
 
 namespace tsl {
 
@@ -33,10 +35,6 @@ std::optional<long long> digitsValue(std::string_view digits, int base) {
     return value;
 }
 
-std::string quoted(std::string_view path) {
-    return "«" + std::string(path) + "»";
-}
-
 // A field is quoted in a message as printable ASCII, whatever bytes it holds.
 std::string shownField(std::string_view field) {
     std::string shown;
@@ -45,7 +43,7 @@ std::string shownField(std::string_view field) {
 }
 
 FormatFailure damaged(std::string_view path, const std::string& why) {
-    return FormatFailure{"Файл модели " + quoted(path) + " повреждён: " + why + "."};
+    return FormatFailure{"Файл модели " + inQuotes(path) + " повреждён: " + why + "."};
 }
 
 int valuesNeeded(int modelNumber) {
@@ -72,18 +70,6 @@ namespace {
 
 // The next field from `position`, at most kModelFieldLimit characters of it
 // and whether it was longer; `position` moves past its end.
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view withoutBlanks(std::string_view field) {
-    std::size_t first = 0;
-    std::size_t last = field.size();
-    while (first < last && isBlank(field[first])) ++first;
-    while (last > first && isBlank(field[last - 1])) --last;
-    return field.substr(first, last - first);
-}
-
 bool endsField(char c) {
     return c == ',' || c == '\n' || c == '\r';
 }
@@ -141,10 +127,10 @@ FieldHead nextField(std::string_view text, std::size_t& position) {
     while (position < text.size() && !endsField(text[position])) ++position;
     const std::size_t length = position - start;
     if (length > kModelFieldLimit) {
-        return {withoutBlanks(text.substr(start, kModelFieldLimit)), true};
+        return {withoutBlanks(text.substr(start, kModelFieldLimit), Blanks::SpacesAndTabs), true};
     }
     skipFieldEnd(text, position);
-    return {withoutBlanks(text.substr(start, length))};
+    return {withoutBlanks(text.substr(start, length), Blanks::SpacesAndTabs)};
 }
 
 }  // namespace
@@ -161,17 +147,17 @@ std::optional<FormatFailure> readFields(ModelBuffer& modelBuffer, std::size_t& s
         if (position >= text.size()) break;
         const FieldHead head = nextField(text, position);
         if (head.cut) {
-            return damaged(path, "поле «" + shownField(head.text) + "…» длиннее " +
+            return damaged(path, "поле " + inQuotes(shownField(head.text) + "…") + " длиннее " +
                                      std::to_string(kModelFieldLimit) + " знаков");
         }
         const std::optional<long long> number = modelFieldNumber(head.text);
         if (!number) continue;
         if (stored == modelBuffer.size()) {
-            return FormatFailure{"Файл модели " + quoted(path) + " содержит больше " +
+            return FormatFailure{"Файл модели " + inQuotes(path) + " содержит больше " +
                                  std::to_string(modelBuffer.size()) + " чисел."};
         }
         if (*number < 0 || *number > 255) {
-            return FormatFailure{"Файл модели " + quoted(path) + ": число " +
+            return FormatFailure{"Файл модели " + inQuotes(path) + ": число " +
                                  shownField(head.text) + " вне диапазона 0..255."};
         }
         modelBuffer[stored++] = static_cast<std::uint8_t>(*number);

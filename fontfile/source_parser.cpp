@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "text/blanks.h"
+#include "text/quoted.h"
+
 namespace tsl {
 
 namespace {
@@ -28,15 +31,6 @@ constexpr HexDigits kHexDigits;
 
 int hexValue(char c) {
     return kHexDigits.value[static_cast<unsigned char>(c)];
-}
-
-// A blank is the space alone: a tab is part of the item and makes it wrong.
-std::string_view trimBlanks(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && text[first] == ' ') ++first;
-    while (last > first && text[last - 1] == ' ') --last;
-    return text.substr(first, last - first);
 }
 
 bool isCommentChar(char c) {
@@ -86,8 +80,9 @@ inline const char* nextSplit(const char* c, const char* end) {
     return c;
 }
 
-// Calls `visit` with each item of a data line, blanks removed, until it returns
-// false; false then. A comment ends the line's data, and what stands between
+// Calls `visit` with each item of a data line, blanks removed (the space alone:
+// a tab is part of the item and makes it wrong), until it returns false; false
+// then. A comment ends the line's data, and what stands between
 // the last comma and it is not read, as it never was; nor is the empty item
 // after a final comma. Every item before them is visited as its comma is met,
 // so a line is read in one pass. Where an item starts, `quick` may read on
@@ -97,9 +92,9 @@ template <class Quick, class Visit>
 bool forEachItem(std::string_view line, Quick&& quick, Visit&& visit) {
     std::string_view rest = line;
     if (rest.substr(0, 4) == "Data") {
-        rest = trimBlanks(rest.substr(4));
+        rest = withoutBlanks(rest.substr(4));
     } else if (rest.substr(0, 3) == ".db") {
-        rest = trimBlanks(rest.substr(3));
+        rest = withoutBlanks(rest.substr(3));
     }
     const char* start = rest.data();
     const char* const end = start + rest.size();
@@ -109,11 +104,11 @@ bool forEachItem(std::string_view line, Quick&& quick, Visit&& visit) {
         const char* const c = nextSplit(start, end);
         if (c == end) break;
         if (*c != ',') return true;
-        if (!visit(trimBlanks({start, static_cast<std::size_t>(c - start)}))) return false;
+        if (!visit(withoutBlanks({start, static_cast<std::size_t>(c - start)}))) return false;
         start = c + 1;
     }
     if (!rest.empty() && rest.back() == ',') return true;
-    return visit(trimBlanks({start, static_cast<std::size_t>(end - start)}));
+    return visit(withoutBlanks({start, static_cast<std::size_t>(end - start)}));
 }
 
 const char* noQuickItems(const char* c, const char*) {
@@ -269,10 +264,6 @@ class PieceLines {
     std::optional<FormatFailure> failure_;
 };
 
-std::string quoted(std::string_view name) {
-    return "«" + std::string(name) + "»";
-}
-
 bool closesBlock(std::string_view lineEnd) {
     return lineEnd == "*/";
 }
@@ -362,7 +353,7 @@ ParseResult parseLines(Lines& lines, std::string_view fileName) {
             // The opening line itself may close the block.
             while (!closesBlock(lines.lineEnd())) {
                 if (lines.atEnd()) {
-                    result = FormatFailure{"Ошибка чтения файла " + quoted(fileName) +
+                    result = FormatFailure{"Ошибка чтения файла " + inQuotes(fileName) +
                                            ": попытка чтения за концом файла."};
                     return result;
                 }
@@ -372,7 +363,7 @@ ParseResult parseLines(Lines& lines, std::string_view fileName) {
         }
         if (skippedWhole(line)) continue;
         if (line.size() > kLongestLine) {
-            result = FormatFailure{"Строка файла " + quoted(fileName) + " длиннее " +
+            result = FormatFailure{"Строка файла " + inQuotes(fileName) + " длиннее " +
                                    std::to_string(kLongestLine) + " символов."};
             return result;
         }

@@ -27,13 +27,13 @@ class Importer : public SilentPlatform {
     std::string path;
     unsigned answers = 0;  // the bits of the answers still to give, two a question
 
-    int messageBox(const MessageBoxRequest& request) override {
+    Answer messageBox(const MessageBoxRequest& request) override {
         ++messages;
-        if (request.buttons == Buttons::Ok) return AnswerOk;
+        if (request.buttons == Buttons::Ok) return Answer::Ok;
         const int pick = answers & 3;
         answers >>= 2;
-        if (request.buttons == Buttons::YesNo) return pick % 2 == 0 ? AnswerYes : AnswerNo;
-        return pick == 0 ? AnswerYes : pick == 1 ? AnswerNo : AnswerCancel;
+        if (request.buttons == Buttons::YesNo) return pick % 2 == 0 ? Answer::Yes : Answer::No;
+        return pick == 0 ? Answer::Yes : pick == 1 ? Answer::No : Answer::Cancel;
     }
     std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return path; }
     void showModal(ModalDialog& dialog) override {
@@ -99,18 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform.answers = static_cast<unsigned>(size * 2654435761u >> 8);
 
     static EditorState editor;
-    static FontFileState files;
     editor = EditorState{};
-    files = FontFileState{};
     initMainWindow(editor, platform);
     const FontImage before = editor.font.image;
-    std::unique_ptr<FontParametersDialog> form2;
     const long descriptors = openDescriptors();
-    importFont(editor, files, form2, platform);
+    const ImportOutcome outcome = importFont(editor, platform);
 
     require(openDescriptors() == descriptors);
     checkRecognition(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (files.importState == ImportCancel) {
+    if (outcome == ImportOutcome::GivenUp) {
         // Given up before any font existed: nothing changes.
         require(editor.font.scan == NoFont && editor.font.image == before);
     } else {

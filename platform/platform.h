@@ -12,9 +12,8 @@
 
 namespace tsl {
 
-// Answers keep the numbers the message box has always returned: the import
-// stores them in its decision code unchanged.
-enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+// The button that answered a message box.
+enum class Answer { Ok, Cancel, Yes, No };
 
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Icon { None, Exclamation, Information };
@@ -62,10 +61,9 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
-    // Returns AnswerOk, AnswerYes, AnswerNo or AnswerCancel. The first button is the
-    // default; a three-button box dismissed without a choice answers Cancel, a
-    // Yes/No box can only be answered Yes or No.
-    virtual int messageBox(const MessageBoxRequest& request) = 0;
+    // The first button is the default; a three-button box dismissed without a
+    // choice answers Cancel, a Yes/No box can only be answered Yes or No.
+    virtual Answer messageBox(const MessageBoxRequest& request) = 0;
 
     // The full path of the chosen file, or nothing when the user cancelled.
     virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
@@ -83,7 +81,7 @@ class Platform {
 
     virtual TextFiles& files() = 0;
 
-    int ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title = {}) {
+    Answer ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title = {}) {
         return messageBox({text, buttons, icon, title});
     }
 

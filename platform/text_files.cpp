@@ -13,14 +13,11 @@
 
 #include "platform/file_attributes.h"
 #include "platform/save_temporaries.h"
+#include "text/quoted.h"
 
 namespace tsl {
 
 namespace {
-
-std::string inQuotes(const std::string& path) {
-    return "«" + path + "»";
-}
 
 // The user reads these in a Russian window: the C library's own words are English.
 std::string reason(int error) {

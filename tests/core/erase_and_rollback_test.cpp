@@ -63,7 +63,7 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
 TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
     selectDrawn(33);
     const FontImage before = state.font.image;
-    platform.answer(AnswerYes);
+    platform.answer(Answer::Yes);
     eraseGlyph(state, platform);
 
     ASSERT_EQ(platform.asked.size(), 1u);
@@ -92,7 +92,7 @@ TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
 
 TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
     selectCharacterAsTableDoes(state, 7);
-    platform.answer(AnswerYes);
+    platform.answer(Answer::Yes);
     eraseGlyph(state, platform);
     EXPECT_EQ(platform.asked.size(), 1u);
     EXPECT_TRUE(selectedCell().bold);
@@ -106,12 +106,12 @@ TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
         selectDrawn(character);
         const Snapshot selected = snapshot();
         const std::string ownText = selectedCell().text;
-        platform.answer(AnswerYes);
+        platform.answer(Answer::Yes);
         eraseGlyph(state, platform);
         EXPECT_EQ(selectedCell().text, bullets && inBlankRange(character) ? "" : ownText)
             << character;
 
-        platform.answer(AnswerYes);
+        platform.answer(Answer::Yes);
         rollBackGlyph(state, platform);
         EXPECT_EQ(platform.asked.back().text, kRollbackQuestion);
         EXPECT_EQ(platform.asked.back().icon, Icon::Exclamation);
@@ -126,14 +126,14 @@ TEST_P(EraseAndRollBack, EraseThenRollBackRestoresTheCharacterAndItsBullet) {
 
 TEST_P(EraseAndRollBack, NoToEitherQuestionChangesNothing) {
     selectDrawn(100);
-    platform.answer(AnswerNo);
+    platform.answer(Answer::No);
     Snapshot before = snapshot();
     eraseGlyph(state, platform);
     EXPECT_TRUE(snapshot() == before);
 
     shiftGlyphDown(state);
     before = snapshot();
-    platform.answer(AnswerNo);
+    platform.answer(Answer::No);
     rollBackGlyph(state, platform);
     EXPECT_EQ(platform.asked.size(), 2u);
     EXPECT_TRUE(snapshot() == before);
@@ -147,7 +147,7 @@ TEST_P(EraseAndRollBack, RollBackWithNothingChangedAsksNothing) {
     EXPECT_TRUE(snapshot() == before);
 
     shiftGlyphRight(state);
-    platform.answer(AnswerYes);
+    platform.answer(Answer::Yes);
     rollBackGlyph(state, platform);
     rollBackGlyph(state, platform);  // already rolled back
     EXPECT_EQ(platform.asked.size(), 1u);
@@ -160,7 +160,7 @@ TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
     if (state.build == Build::Tsl252) state.marks[120].bullet = true;
     const std::string text = selectedCell().text;
     state.unsavedChanges = state.selectedChanged = true;
-    platform.answer(AnswerYes);
+    platform.answer(Answer::Yes);
     rollBackGlyph(state, platform);
     EXPECT_EQ(state.font.image[120 * 32], 0);
     EXPECT_FALSE(state.grid.pixelState[0]);
@@ -189,7 +189,7 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
                 d.accept();
             });
             convertScanMode(s, p);
-            p.answer(AnswerYes);
+            p.answer(Answer::Yes);
             rollBackGlyph(s, p);
             const std::span<const std::uint8_t> glyph = selectedBytes(s);
             EXPECT_EQ(pictureOf(glyph, c.format, target), picture)

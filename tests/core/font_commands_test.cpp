@@ -25,7 +25,7 @@ TEST(CreateNewFont, EmptyFontOfTheChosenFormat) {
     const EditorState& s = f.state;
     const MainWindowControls w = presentMainWindow(s);
     EXPECT_EQ(f.platform.parametersShown, 1);
-    EXPECT_EQ(f.form2, nullptr);
+    EXPECT_TRUE(nextParametersDialog(f.state).scanOptions[Vertical1].checked);
     EXPECT_EQ(s.font.scan, Horizontal1);
     EXPECT_EQ(w.fontLabel.text, "Шрифт 16 x 24 горизонтальный 1");
     EXPECT_TRUE(w.fontLabel.visible);
@@ -75,7 +75,7 @@ TEST(CreateNewFont, OverUnsavedChangesStillAsksOnClosing) {
     EXPECT_EQ(presentMainWindow(f.state).characterTable[0].background, kRed);
     EXPECT_FALSE(f.state.font.positive);
     EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
-    f.platform.answer(AnswerNo);
+    f.platform.answer(Answer::No);
     EXPECT_TRUE(confirmMainWindowClose(f.state, f.platform, CloseReason::User));
 }
 
@@ -90,8 +90,8 @@ TEST(CreateNewFont, CancelledChangesNothing) {
         dialog.toggleNegativeChoice(true);
         dialog.cancelFontParameters();
     });
-    createNewFont(f.state, f.platform, f.form2);
-    EXPECT_EQ(f.form2, nullptr);
+    createNewFont(f.state, f.platform);
+    EXPECT_FALSE(nextParametersDialog(f.state).negativeBox.checked);
     EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_EQ(f.state.font.format.width, 16);
     EXPECT_EQ(f.state.font.scan, Horizontal1);
@@ -115,7 +115,7 @@ TEST(ClearFont, EmptiesTheImageAndKeepsSelectionAndParameters) {
     selectCharacter(f.state, 65);
     const auto rollback = f.state.rollbackGlyph;
     f.state.selectedChanged = true;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     clearFont(f.state, f.platform);
     ASSERT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.platform.asked[0].text, "Данные знакогенератора будут утеряны. Продолжить?");
@@ -143,26 +143,26 @@ TEST(ClearFont, AnsweredNoChangesNothing) {
     f.create("8 x 8", Vertical1);
     togglePixel(f.state, 0);
     const EditorState before = f.state;
-    f.platform.answer(AnswerNo);
+    f.platform.answer(Answer::No);
     clearFont(f.state, f.platform);
     EXPECT_EQ(f.state.font.image, before.font.image);
     EXPECT_TRUE(presentMainWindow(f.state).characterTable[0].bold);
     EXPECT_EQ(presentGrid(f.state), presentGrid(before));
 }
 
-TEST(ToggleNegativeFont, OnlyThePolarityChanges) {
+TEST(NegativeFontBox, OnlyThePolarityChanges) {
     EditorFixture f;
     f.create("8 x 8", Vertical1);
     const EditorState before = f.state;
-    f.state.output.negative = true;
-    toggleNegativeFont(f.state);
+    setNegativeFont(f.state, true);
     EXPECT_FALSE(f.state.font.positive);
+    EXPECT_TRUE(presentMainWindow(f.state).negativeFontBox.checked);
     EXPECT_FALSE(closeAsks(f.state));
     EXPECT_EQ(presentGrid(f.state), presentGrid(before));
     EXPECT_EQ(f.state.font.image, before.font.image);
-    f.state.output.negative = false;
-    toggleNegativeFont(f.state);
+    setNegativeFont(f.state, false);
     EXPECT_TRUE(f.state.font.positive);
+    EXPECT_FALSE(presentMainWindow(f.state).negativeFontBox.checked);
 }
 
 TEST(CreateNewFont, RollbackCopyIsTheEmptyCharacterZero) {

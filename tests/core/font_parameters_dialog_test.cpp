@@ -193,27 +193,32 @@ TEST(FontParametersDialog, IllustrationFromCurrentFolderThenProgramFolder) {
     EXPECT_TRUE(f.platform.asked.empty());
 }
 
-TEST(FontParametersDialog, SetHiddenFromOutsideAndShownAsLeft) {
+TEST(FontParametersDialog, OpensWithThePresetThenAfresh) {
     EditorFixture f;
-    FontParametersDialog& hidden = fontParametersDialog(f.form2, f.state, f.platform);
-    hidden.chooseScanOption(Horizontal1);
-    hidden.toggleNegativeChoice(true);
-    EXPECT_EQ(&fontParametersDialog(f.form2, f.state, f.platform), &hidden);
+    f.state.parametersPreset = {Horizontal1, true};
     EXPECT_EQ(f.platform.parametersShown, 0);
 
     f.platform.parametersScript.push_back([&](FontParametersDialog& shown) {
-        EXPECT_EQ(&shown, &hidden);
         EXPECT_TRUE(shown.controls().scanOptions[Horizontal1].checked);
+        EXPECT_FALSE(shown.controls().scanOptions[Vertical1].checked);
+        EXPECT_TRUE(endsWith(f.platform.bitmapsAsked.back(), "v2.bmp"));
         EXPECT_TRUE(shown.controls().negativeBox.checked);
         EXPECT_FALSE(shown.controls().okButton.visible);
         pickFormat(shown, "16 x 16");
         EXPECT_TRUE(shown.controls().scanOptions[Vertical1].checked);
         shown.acceptFontParameters();
     });
-    EXPECT_TRUE(showFontParameters(f.form2, f.state, f.platform));
-    EXPECT_EQ(f.form2, nullptr);
+    EXPECT_TRUE(showFontParameters(f.state, f.platform));
     EXPECT_FALSE(f.state.font.positive);
     EXPECT_EQ(f.state.font.scan, Vertical1);
+
+    f.platform.parametersScript.push_back([&](FontParametersDialog& shown) {
+        EXPECT_TRUE(shown.controls().scanOptions[Vertical1].checked);
+        EXPECT_FALSE(shown.controls().negativeBox.checked);
+        shown.cancelFontParameters();
+    });
+    EXPECT_FALSE(showFontParameters(f.state, f.platform));
+    EXPECT_EQ(f.platform.parametersShown, 2);
 }
 
 TEST(FontParametersDialog, EveryOtherCloseIsRefused) {

@@ -55,7 +55,7 @@ struct ImportFixture {
     }
     void importFile(const std::string& path) {
         platform.openPaths.push_back(path);
-        importFont(editor, files, form2, platform);
+        outcome = importFont(editor, platform);
     }
     const MessageBoxRequest& lastAsked() const { return platform.asked.back(); }
 
@@ -63,8 +63,8 @@ struct ImportFixture {
     ScriptedPlatform platform;
     std::unique_ptr<TextFiles> seam;  // files of a test's own, when it sets one
     EditorState editor;
-    FontFileState files;
-    std::unique_ptr<FontParametersDialog> form2;
+    // What the last import did.
+    ImportOutcome outcome = ImportOutcome::GivenUp;
 };
 
 std::string report(const char* format, const char* scan, const char* look, bool signs, bool digits,
@@ -93,9 +93,60 @@ TEST(RecognitionReport, LinesAndBlanksAsShown) {
               report("8  x  8", "вертикальная 2", "негатив", false, true, true, true));
 }
 
+// Each answer to each question, and the decision it makes; the replace question
+// comes when the image holds a font of another cell format.
+TEST(ImportDecision, FollowsTheAnswerToTheQuestionAsked) {
+    struct Case {
+        CharsetVerdict verdict;
+        bool imageCleared;
+        const char* question;
+        Buttons buttons;
+        Answer answer;
+        ImportDecision decision;
+    };
+    const Case cases[] = {
+        {FullSet, false, kLoadQuestion, Buttons::YesNoCancel, Answer::Yes, ImportDecision::Replace},
+        {FullSet, false, kLoadQuestion, Buttons::YesNoCancel, Answer::No,
+         ImportDecision::ReplaceByHand},
+        {CyrillicOnly, false, kLoadQuestion, Buttons::YesNoCancel, Answer::Cancel,
+         ImportDecision::Cancel},
+        {IncompleteCyrillic, true, kOverlayQuestion, Buttons::YesNoCancel, Answer::Yes,
+         ImportDecision::Overlay},
+        {IncompleteCyrillic, true, kOverlayQuestion, Buttons::YesNoCancel, Answer::No,
+         ImportDecision::Replace},
+        {IncompleteCyrillic, true, kOverlayQuestion, Buttons::YesNoCancel, Answer::Cancel,
+         ImportDecision::Cancel},
+        {IncompleteCyrillic, false, kReplaceQuestion, Buttons::YesNo, Answer::Yes,
+         ImportDecision::Replace},
+        {IncompleteCyrillic, false, kReplaceQuestion, Buttons::YesNo, Answer::No,
+         ImportDecision::Cancel},
+    };
+    for (const Case& c : cases) {
+        EditorState editor;
+        editor.font.format = *cellFormatByText("16 x 16");
+        editor.imageCleared = c.imageCleared;
+        Recognition found;
+        found.format = *cellFormatByText("8 x 8");
+        found.verdict = c.verdict;
+        ScriptedPlatform platform;
+        platform.answer(c.answer);
+        EXPECT_EQ(confirmImport(editor, found, platform), c.decision) << c.question;
+        ASSERT_EQ(platform.asked.size(), 1u);
+        EXPECT_TRUE(platform.asked[0].text.ends_with(c.question)) << c.question;
+        EXPECT_EQ(platform.asked[0].buttons, c.buttons);
+    }
+}
+
+TEST(ImportDecision, AnUnrecognisedFontGoesToTheHand) {
+    ScriptedPlatform platform;
+    EXPECT_EQ(confirmImport(EditorState{}, Recognition{}, platform), ImportDecision::ReplaceByHand);
+    ASSERT_EQ(platform.asked.size(), 1u);
+    EXPECT_EQ(platform.asked[0].text, kNotRecognisedMessage);
+}
+
 TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     ImportFixture f;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet);
     ASSERT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(
@@ -104,7 +155,7 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
     EXPECT_EQ(f.lastAsked().title, "Распознавание");
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(f.lastAsked().icon, Icon::None);
-    EXPECT_EQ(f.files.importState, ImportReplace);
+    EXPECT_EQ(f.outcome, ImportOutcome::Replaced);
     EXPECT_EQ(f.editor.font.scan, Vertical1);
     EXPECT_EQ(f.editor.font.format.bytesPerChar, 8);
     EXPECT_FALSE(presentMainWindow(f.editor).characterTable[0].locked);
@@ -126,7 +177,7 @@ TEST(ImportFont, RecognisedFontAcceptedUnlocksTheEditor) {
 
 TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
     ImportFixture f;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     EXPECT_NE(f.lastAsked().text.find("- вид:             негатив"), std::string::npos);
     EXPECT_FALSE(f.editor.font.positive);
@@ -139,11 +190,11 @@ TEST(ImportFont, NegativeFileIsComplementedIntoThePositiveImage) {
 
 TEST(ImportFont, CyrillicOnlyRightAfterStartUpAsksToOverlay) {
     ImportFixture f;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importDrawn("16 x 16", Vertical2, true, FileRange::CyrillicOnly);
     EXPECT_EQ(f.lastAsked().text.substr(f.lastAsked().text.size() - std::strlen(kOverlayQuestion)),
               kOverlayQuestion);
-    EXPECT_EQ(f.files.importState, ImportOverlay);
+    EXPECT_EQ(f.outcome, ImportOutcome::Overlaid);
     const FontImage expected =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical2);
     EXPECT_TRUE(std::equal(expected.begin() + 160 * 32, expected.begin() + 224 * 32,
@@ -162,24 +213,24 @@ TEST(ImportFont, CyrillicAtStartWithMoreThanTheLettersIsAFullFont) {
     const std::string path = f.scratch.file("letters.fnt");
     writeFile(path, fontSourceText(std::span(shifted).first(65 * 32),
                                    {itemsPerLine(32), "Data ", {"&h", false}, false}));
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importFile(path);
     ASSERT_EQ(f.platform.asked.size(), 1u);
     EXPECT_NE(f.lastAsked().text.find(kLoadQuestion), std::string::npos) << f.lastAsked().text;
-    EXPECT_EQ(f.files.importState, ImportReplace);
+    EXPECT_EQ(f.outcome, ImportOutcome::Replaced);
     EXPECT_TRUE(
         std::equal(shifted.begin(), shifted.begin() + 65 * 32, f.editor.font.image.begin()));
 }
 
 TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
     ImportFixture f;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::LatinOnly, "latin.fnt");
     const FontImage latin = f.editor.font.image;
     f.editor.marks[100].bullet = true;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::CyrillicOnly, "cyrillic.fnt");
-    EXPECT_EQ(f.files.importState, ImportOverlay);
+    EXPECT_EQ(f.outcome, ImportOutcome::Overlaid);
     EXPECT_TRUE(std::equal(latin.begin(), latin.begin() + 160 * 32, f.editor.font.image.begin()));
     const FontImage cyrillic =
         modelDrawnFont(kModelFolder, *cellFormatByText("16 x 16"), Vertical1);
@@ -190,14 +241,14 @@ TEST(ImportFont, CyrillicOverlayKeepsTheFirst160Characters) {
 
 TEST(ImportFont, CyrillicOfTheOtherPolarityAsksToReplace) {
     ImportFixture f;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importDrawn("16 x 16", Vertical1, true, FileRange::FullSet, "full.fnt");
-    f.platform.answer(AnswerNo);
+    f.platform.answer(Answer::No);
     const FontImage before = f.editor.font.image;
     f.importDrawn("16 x 16", Vertical1, false, FileRange::CyrillicOnly, "cyrillic.fnt");
     EXPECT_EQ(f.lastAsked().buttons, Buttons::YesNo);
     EXPECT_NE(f.lastAsked().text.find(kReplaceQuestion), std::string::npos);
-    EXPECT_EQ(f.files.importState, ImportCancel);
+    EXPECT_EQ(f.outcome, ImportOutcome::GivenUp);
     EXPECT_EQ(f.editor.font.image, before);
     EXPECT_TRUE(f.editor.font.positive);
 }
@@ -208,13 +259,13 @@ TEST(ImportFont, SyntaxErrorShowsOnlyTheParsersMessage) {
     f.importFile(f.scratch.file("bad.fnt"));
     ASSERT_EQ(f.platform.asked.size(), 1u);
     EXPECT_EQ(f.lastAsked().text, "Нераспознанный синтаксис данных.Загрузка файла прекращена.");
-    EXPECT_EQ(f.files.importState, ImportCancel);
+    EXPECT_EQ(f.outcome, ImportOutcome::GivenUp);
     EXPECT_TRUE(presentMainWindow(f.editor).characterTable[0].locked);
 }
 
 TEST(ImportFont, MissingModelFolderKeepsTheFont) {
     ImportFixture f;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importDrawn("16 x 24", Horizontal1, true, FileRange::FullSet);
     f.editor.selected = 40;
     const FontImage before = f.editor.font.image;
@@ -236,7 +287,7 @@ TEST(ImportFont, MissingModelFolderKeepsTheFont) {
 TEST(ImportFont, CancelInTheFileDialogChangesNothing) {
     ImportFixture f;
     f.platform.openPaths.push_back(std::nullopt);
-    importFont(f.editor, f.files, f.form2, f.platform);
+    EXPECT_EQ(importFont(f.editor, f.platform), ImportOutcome::GivenUp);
     EXPECT_TRUE(f.platform.asked.empty());
     EXPECT_TRUE(presentMainWindow(f.editor).characterTable[0].locked);
     ASSERT_EQ(f.platform.openRequests.size(), 1u);
@@ -288,30 +339,52 @@ TEST(ImportByHand, NotRecognisedThenParametersGivenLoadTheParsedBytes) {
     EXPECT_EQ(f.editor.font.image[5], 0x18);
     EXPECT_EQ(presentMainWindow(f.editor).fontLabel.text, "Шрифт 8 x 8 горизонтальный 1");
     EXPECT_FALSE(presentMainWindow(f.editor).characterTable[7].locked);
-    // The dialog stays, hidden, with the loaded font's scan for its next showing.
-    ASSERT_NE(f.form2, nullptr);
-    EXPECT_TRUE(f.form2->controls().scanOptions[Horizontal1].checked);
+    // The dialog opens next with the loaded font's scan.
+    EXPECT_TRUE(nextParametersDialog(f.editor).scanOptions[Horizontal1].checked);
 }
 
 TEST(ImportByHand, NoToTheLoadQuestionAsksForTheParameters) {
     ImportFixture f;
-    f.platform.answer(AnswerNo);
+    f.platform.answer(Answer::No);
     giveParameters(f.platform, "8 x 8", Vertical1, true);
     f.importDrawn("8 x 8", Vertical1, true, FileRange::FullSet);
     EXPECT_EQ(f.platform.asked.size(), 1u);
-    EXPECT_EQ(f.files.importState, ImportReplace);
+    EXPECT_EQ(f.outcome, ImportOutcome::Replaced);
     EXPECT_FALSE(f.editor.font.positive);
     EXPECT_TRUE(presentMainWindow(f.editor).negativeFontBox.checked);
-    EXPECT_TRUE(f.form2->controls().negativeBox.checked);
+    EXPECT_TRUE(nextParametersDialog(f.editor).negativeBox.checked);
     const FontImage drawn = modelDrawnFont(kModelFolder, *cellFormatByText("8 x 8"), Vertical1);
     for (int i = 0; i < 224 * 8; ++i)
         ASSERT_EQ(f.editor.font.image[i], static_cast<std::uint8_t>(~drawn[i])) << i;
 }
 
+// The dialog shows the loaded font's scan and polarity at its next opening, also
+// after an import given up since; once it is closed, it opens afresh.
+TEST(ImportFont, NextParametersDialogShowsTheLoadedScanAndPolarity) {
+    ImportFixture f;
+    f.platform.answer(Answer::Yes);
+    f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
+    f.platform.openPaths.push_back(std::nullopt);
+    EXPECT_EQ(importFont(f.editor, f.platform), ImportOutcome::GivenUp);
+    f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
+        EXPECT_TRUE(dialog.controls().scanOptions[Horizontal1].checked);
+        EXPECT_TRUE(dialog.controls().negativeBox.checked);
+        dialog.cancelFontParameters();
+    });
+    createNewFont(f.editor, f.platform);
+    f.platform.parametersScript.push_back([](FontParametersDialog& dialog) {
+        EXPECT_TRUE(dialog.controls().scanOptions[Vertical1].checked);
+        EXPECT_FALSE(dialog.controls().negativeBox.checked);
+        dialog.cancelFontParameters();
+    });
+    createNewFont(f.editor, f.platform);
+    EXPECT_EQ(f.platform.parametersShown, 2);
+}
+
 TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     ImportFixture f;
     giveParameters(f.platform, "16 x 16", Horizontal2, true);
-    createNewFont(f.editor, f.platform, f.form2);
+    createNewFont(f.editor, f.platform);
     selectCharacter(f.editor, 40);
     togglePixel(f.editor, boxIndex(3, 5));
     const FontImage image = f.editor.font.image;
@@ -322,7 +395,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
         dialog.cancelFontParameters();
     });
     f.importFile(unrecognisableFile(f.scratch));
-    EXPECT_EQ(f.files.importState, ImportCancel);
+    EXPECT_EQ(f.outcome, ImportOutcome::GivenUp);
     EXPECT_EQ(f.editor.font.image, image);
     EXPECT_EQ(f.editor.font.format.width, 16);
     EXPECT_EQ(f.editor.font.format.height, 16);
@@ -334,7 +407,7 @@ TEST(ImportByHand, CancelWhileAFontIsEditedKeepsItAsItWas) {
     EXPECT_EQ(presentGrid(f.editor), grid);
     EXPECT_TRUE(closeAsks(f.editor));
     // The rollback copy is the one taken at the selection.
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     rollBackGlyph(f.editor, f.platform);
     EXPECT_EQ(f.editor.font.image[40 * 32 + 3 * 2], 0);
 }
@@ -470,7 +543,7 @@ void failInTheLibrary() {
 
 TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     ImportFixture f;
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.importDrawn("16 x 24", Horizontal1, false, FileRange::FullSet);
     selectCharacter(f.editor, 33);
     const FontImage image = f.editor.font.image;
@@ -492,7 +565,7 @@ TEST_P(ImportFailure, IsReportedAndTheFontStays) {
     EXPECT_EQ(f.lastAsked().title, "");
     EXPECT_EQ(f.platform.pointer, Pointer::Normal);
     EXPECT_EQ(openDescriptors(), descriptors);
-    EXPECT_EQ(f.files.importState, ImportCancel);
+    EXPECT_EQ(f.outcome, ImportOutcome::GivenUp);
     EXPECT_EQ(f.editor.font.image, image);
     EXPECT_EQ(f.editor.font.format.width, 16);
     EXPECT_EQ(f.editor.font.format.height, 24);

@@ -59,6 +59,7 @@ TEST(StartUp, OnlyCreateAndImportShown) {
         EXPECT_FALSE(c->visible);
     }
     EXPECT_FALSE(w.outputFrame.visible);
+    EXPECT_FALSE(w.negativeFontBox.checked);
     EXPECT_EQ(w.firstCodeField.text, "32");
     EXPECT_EQ(w.lastCodeField.text, "255");
     EXPECT_EQ(w.lineFormat.text, "Data code");
@@ -112,7 +113,7 @@ TEST(CloseQuestion, AskedOnlyWithUnsavedChanges) {
     EXPECT_TRUE(platform.asked.empty());
 
     state.unsavedChanges = true;
-    platform.answer(AnswerNo);
+    platform.answer(Answer::No);
     EXPECT_TRUE(confirmMainWindowClose(state, platform, CloseReason::User));
     ASSERT_EQ(platform.asked.size(), 1u);
     EXPECT_EQ(platform.asked[0].text, "Несохраненные данные будут потеряны. Продолжить?");
@@ -121,7 +122,7 @@ TEST(CloseQuestion, AskedOnlyWithUnsavedChanges) {
     EXPECT_EQ(platform.asked[0].icon, Icon::Exclamation);
     EXPECT_TRUE(closeAsks(state));
 
-    platform.answer(AnswerYes);
+    platform.answer(Answer::Yes);
     EXPECT_FALSE(confirmMainWindowClose(state, platform, CloseReason::User));
     EXPECT_FALSE(confirmMainWindowClose(state, platform, CloseReason::ProgramCode));
     EXPECT_EQ(platform.asked.size(), 2u);

@@ -119,7 +119,7 @@ TEST(SaveFont, DefaultNamesRecordTheFontAndItsRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveBench bench(c.format, c.scan);
-        bench.editor.output.negative = c.negative;
+        bench.editor.font.positive = !c.negative;
         if (c.first != nullptr) bench.range(c.first, c.last);
         saveFont(bench.editor, bench.files, bench.platform);
         ASSERT_EQ(bench.platform.saveRequests.size(), 1u);
@@ -214,7 +214,7 @@ TEST(SaveFont, LineFormatIsComparedWithoutCase) {
 
 TEST(SaveFont, NegativeFontIsWrittenComplemented) {
     SaveBench bench;
-    bench.editor.output.negative = true;
+    bench.editor.font.positive = false;
     bench.editor.output.numberNotation = "0xNN";
     EXPECT_EQ(firstLine(bench.save()), "Data 0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF");
     EXPECT_EQ(bench.editor.font.image[0], 0x00);

@@ -49,7 +49,7 @@ TEST_P(SourceRoundTrip, EveryLineFormatNotationAndPolarity) {
                              (negative ? " negative" : " positive"));
                 editor.output.lineFormat = lineFormat;
                 editor.output.numberNotation = notation;
-                editor.output.negative = negative;
+                editor.font.positive = !negative;
                 const std::string path = folder.file("font" + std::to_string(++files));
                 platform.savePaths.push_back(path);
                 saveFont(editor, state, platform);

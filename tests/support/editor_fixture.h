@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,7 +54,7 @@ inline void selectCharacterAsTableDoes(EditorState& state, int character) {
 inline bool rollbackAsks(const EditorState& state) {
     EditorState copy = state;
     ScriptedPlatform platform;
-    platform.answer(AnswerNo);
+    platform.answer(Answer::No);
     rollBackGlyph(copy, platform);
     return !platform.asked.empty();
 }
@@ -67,7 +66,7 @@ inline bool overlayOffered(const EditorState& state) {
     other.format = *cellFormatByText(state.font.format.width == 24 ? "8 x 8" : "24 x 24");
     other.verdict = IncompleteCyrillic;
     ScriptedPlatform platform;
-    platform.answer(AnswerCancel);
+    platform.answer(Answer::Cancel);
     confirmImport(state, other, platform);
     return !platform.asked.empty() && platform.asked.back().text.ends_with(kOverlayQuestion);
 }
@@ -76,7 +75,7 @@ inline bool overlayOffered(const EditorState& state) {
 inline bool closeAsks(const EditorState& state) {
     EditorState copy = state;
     ScriptedPlatform platform;
-    platform.answer(AnswerNo);
+    platform.answer(Answer::No);
     confirmMainWindowClose(copy, platform, CloseReason::User);
     return !platform.asked.empty();
 }
@@ -87,6 +86,12 @@ inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {
     const auto found = std::find(list.begin(), list.end(), text);
     ASSERT_NE(found, list.end()) << text;
     dialog.pickFormatItem(static_cast<int>(found - list.begin()));
+}
+
+// What the font parameters dialog shows when it next opens.
+inline FontParametersControls nextParametersDialog(EditorState& state) {
+    ScriptedPlatform platform;
+    return FontParametersDialog(state, platform).controls();
 }
 
 // The editor after start-up, over the scripted platform.
@@ -104,14 +109,13 @@ struct EditorFixture {
             if (negative) dialog.toggleNegativeChoice(true);
             dialog.acceptFontParameters();
         });
-        createNewFont(state, platform, form2);
+        createNewFont(state, platform);
     }
 
     Control cell(int i) const { return presentCell(state, i); }
 
     ScriptedPlatform platform;
     EditorState state;
-    std::unique_ptr<FontParametersDialog> form2;
 };
 
 }  // namespace tsl

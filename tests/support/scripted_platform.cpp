@@ -13,7 +13,7 @@ void ScriptedPlatform::modalShows() {
     if (whileModalShows) whileModalShows();
 }
 
-int ScriptedPlatform::messageBox(const MessageBoxRequest& request) {
+Answer ScriptedPlatform::messageBox(const MessageBoxRequest& request) {
     if (failNextBox) {
         failNextBox = false;
         throw std::bad_alloc();
@@ -21,11 +21,11 @@ int ScriptedPlatform::messageBox(const MessageBoxRequest& request) {
     asked.push_back(request);
     modalShows();
     if (answers.empty()) {
-        if (request.buttons == Buttons::Ok) return AnswerOk;
+        if (request.buttons == Buttons::Ok) return Answer::Ok;
         ADD_FAILURE() << "unexpected question: " << request.text;
-        return request.buttons == Buttons::YesNo ? AnswerNo : AnswerCancel;
+        return request.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
-    const int answer = answers.front();
+    const Answer answer = answers.front();
     answers.pop_front();
     return answer;
 }

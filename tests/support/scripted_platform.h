@@ -20,7 +20,7 @@ class ScriptedPlatform : public Platform {
     ScriptedPlatform();
 
     // Answers, in order; a box asked with none queued fails the test.
-    std::deque<int> answers;
+    std::deque<Answer> answers;
     std::vector<MessageBoxRequest> asked;
     // The next box cannot be made: asking it throws, as running out of memory does.
     bool failNextBox = false;
@@ -53,9 +53,9 @@ class ScriptedPlatform : public Platform {
     DiskTextFiles diskFiles;
 
     // Answers the next question with `answer` and remembers it.
-    void answer(int answer) { answers.push_back(answer); }
+    void answer(Answer answer) { answers.push_back(answer); }
 
-    int messageBox(const MessageBoxRequest& request) override;
+    Answer messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
     void showModal(ModalDialog& dialog) override;

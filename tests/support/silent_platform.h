@@ -15,9 +15,9 @@ class SilentPlatform : public Platform {
     int messages = 0;
     DiskTextFiles disk;
 
-    int messageBox(const MessageBoxRequest&) override {
+    Answer messageBox(const MessageBoxRequest&) override {
         ++messages;
-        return AnswerOk;
+        return Answer::Ok;
     }
     std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }

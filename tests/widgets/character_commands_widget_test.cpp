@@ -207,11 +207,11 @@ TEST(CharacterButtons, EraseAndRollBackThroughTheWindow) {
     f.editor().font.image[8 * 100 + 2] = 0x3C;
     f.editor().marks[100].bullet = true;
     f.select(100);
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.click("erase");
     EXPECT_EQ(shownColour(f.window.grid(), boxIndex(2, 2)), qColour(kWhite));
     EXPECT_EQ(presentMainWindow(f.editor()).characterTable[100].text, "");
-    f.platform.answer(AnswerYes);
+    f.platform.answer(Answer::Yes);
     f.click("rollback");
     EXPECT_EQ(shownColour(f.window.grid(), boxIndex(2, 2)), qColour(kBlue));
     EXPECT_EQ(presentMainWindow(f.editor()).characterTable[100].text, kBulletMark);

@@ -51,7 +51,7 @@ struct RoundTripWindow : WindowFixture {
         click("saveFont");
     }
 
-    void importFrom(const std::string& path, int answer) {
+    void importFrom(const std::string& path, Answer answer) {
         platform.openPaths.push_back(path);
         platform.answer(answer);
         click("importFont");
@@ -70,7 +70,7 @@ TEST(ImportRoundTrip, SavedFontComesBackAsItWas) {
     EXPECT_EQ(f.platform.saveRequests[0].fileName, "Font08x08v1p");
 
     f.program.editor.font.image.fill(0);
-    f.importFrom(f.folder.file("font.fnt"), AnswerYes);
+    f.importFrom(f.folder.file("font.fnt"), Answer::Yes);
     const std::string& report = f.platform.asked.back().text;
     EXPECT_NE(report.find("- формат:      8  x  8\r- развертка:  вертикальная 1\r"
                           "- вид:             позитив\r"),
@@ -92,7 +92,7 @@ TEST(ImportRoundTrip, NegativeFontComesBackNegative) {
     EXPECT_EQ(f.platform.saveRequests[0].fileName, "Font16x24h1n");
 
     QTest::mouseClick(f.find<QCheckBox>("negativeFontBox"), Qt::LeftButton);
-    f.importFrom(f.folder.file("negative.fnt"), AnswerYes);
+    f.importFrom(f.folder.file("negative.fnt"), Answer::Yes);
     EXPECT_NE(f.platform.asked.back().text.find("горизонтальная 1\r- вид:             негатив"),
               std::string::npos);
     EXPECT_TRUE(f.find<QCheckBox>("negativeFontBox")->isChecked());
@@ -117,10 +117,9 @@ TEST(ImportRoundTrip, CyrillicRangeIsLaidOverTheFont) {
     std::fill(f.program.editor.font.image.begin() + 160 * 32,
               f.program.editor.font.image.begin() + 224 * 32, 0);
     const FontImage before = f.program.editor.font.image;
-    f.importFrom(f.folder.file("cyrillic.fnt"), AnswerYes);
+    f.importFrom(f.folder.file("cyrillic.fnt"), Answer::Yes);
     EXPECT_NE(f.platform.asked.back().text.find("Допустимо наложение на текущий образ."),
               std::string::npos);
-    EXPECT_EQ(f.program.files.importState, ImportOverlay);
     EXPECT_TRUE(
         std::equal(before.begin(), before.begin() + 160 * 32, f.program.editor.font.image.begin()));
     EXPECT_TRUE(std::equal(saved.begin() + 160 * 32, saved.begin() + 224 * 32,

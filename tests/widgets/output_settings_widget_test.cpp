@@ -55,7 +55,7 @@ struct OutputWindow : WindowFixture {
         const std::size_t dialogs = platform.saveRequests.size();
         const std::string path = folder.file("range" + std::to_string(++saves) + ".fnt");
         platform.savePaths.push_back(path);
-        platform.answers.push_back(AnswerOk);
+        platform.answers.push_back(Answer::Ok);
         {
             Hand hand(find<QPushButton>("saveFont"));
             hand.click(find<QPushButton>("saveFont")->rect().center());

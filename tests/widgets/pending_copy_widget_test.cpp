@@ -44,7 +44,7 @@ struct PendingCopyWindow : WindowFixture {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     // Imports a full 8 x 8 font the recogniser knows, answering its question.
-    void importAnswering(int answer) {
+    void importAnswering(Answer answer) {
         const CellFormat format = *cellFormatByText("8 x 8");
         const std::string path = folder.file("font.fnt");
         writeFontFile(path, modelDrawnFont(kModelFolder, format, Vertical1), format, true,
@@ -85,10 +85,10 @@ const CommandCase kCommands[] = {
      }},
     {"clear",
      [](PendingCopyWindow& f) {
-         f.platform.answer(AnswerYes);
+         f.platform.answer(Answer::Yes);
          f.clickButton("clearFont");
      }},
-    {"import", [](PendingCopyWindow& f) { f.importAnswering(AnswerYes); }},
+    {"import", [](PendingCopyWindow& f) { f.importAnswering(Answer::Yes); }},
     {"conversion",
      [](PendingCopyWindow& f) {
          f.platform.scanScript.push_back([](ScanDialog& dialog) {
@@ -145,11 +145,11 @@ const CommandCase kGivenUpCommands[] = {
      }},
     {"clear answered No",
      [](PendingCopyWindow& f) {
-         f.platform.answer(AnswerNo);
+         f.platform.answer(Answer::No);
          f.clickButton("clearFont");
      }},
     {"import cancelled at its question",
-     [](PendingCopyWindow& f) { f.importAnswering(AnswerCancel); }},
+     [](PendingCopyWindow& f) { f.importAnswering(Answer::Cancel); }},
     {"conversion to the same scan",
      [](PendingCopyWindow& f) {
          f.platform.scanScript.push_back([](ScanDialog& dialog) { dialog.accept(); });

@@ -33,7 +33,7 @@ struct ButtonCase {
     QStringList texts;  // sorted
     QString defaultText;
     QString pressed;
-    int answer;
+    Answer answer;
 };
 
 class MessageBoxButtons : public ::testing::TestWithParam<ButtonCase> {};
@@ -56,7 +56,7 @@ TEST_P(MessageBoxButtons, AreRussianWithTheFirstAsDefault) {
         ASSERT_NE(button, nullptr) << c.pressed.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
     });
-    const int answer = platform.ask("Первая строка\rвторая", c.buttons, Icon::Exclamation);
+    const Answer answer = platform.ask("Первая строка\rвторая", c.buttons, Icon::Exclamation);
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(title, QStringLiteral("Tessaline"));
     EXPECT_EQ(text, QStringLiteral("Первая строка\nвторая"));
@@ -70,24 +70,24 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfBox, MessageBoxButtons,
                                                       {QStringLiteral("\u041E\u041A")},
                                                       QStringLiteral("\u041E\u041A"),
                                                       QStringLiteral("\u041E\u041A"),
-                                                      AnswerOk},
+                                                      Answer::Ok},
                                            ButtonCase{Buttons::YesNo,
                                                       {QStringLiteral("Да"), QStringLiteral("Нет")},
                                                       QStringLiteral("Да"),
                                                       QStringLiteral("Нет"),
-                                                      AnswerNo},
+                                                      Answer::No},
                                            ButtonCase{Buttons::YesNoCancel,
                                                       {QStringLiteral("Да"), QStringLiteral("Нет"),
                                                        QStringLiteral("Отмена")},
                                                       QStringLiteral("Да"),
                                                       QStringLiteral("Да"),
-                                                      AnswerYes},
+                                                      Answer::Yes},
                                            ButtonCase{Buttons::YesNoCancel,
                                                       {QStringLiteral("Да"), QStringLiteral("Нет"),
                                                        QStringLiteral("Отмена")},
                                                       QStringLiteral("Да"),
                                                       QStringLiteral("Отмена"),
-                                                      AnswerCancel}),
+                                                      Answer::Cancel}),
                          [](const ::testing::TestParamInfo<ButtonCase>& info) {
                              return std::to_string(info.index) + "_" + boxName(info.param.buttons);
                          });
@@ -135,7 +135,7 @@ struct LeaveCase {
     Buttons buttons;
     Leave how;
     bool closes;
-    int answer;  // when the box stays, the answer of the "Нет" pressed afterwards
+    Answer answer;  // when the box stays, the answer of the "Нет" pressed afterwards
 };
 
 class LeavingMessageBox : public ::testing::TestWithParam<LeaveCase> {};
@@ -155,14 +155,14 @@ TEST_P(LeavingMessageBox, AnswersAsThePlatformPromises) {
 
 INSTANTIATE_TEST_SUITE_P(
     EscapeCloseBoxAndEnter, LeavingMessageBox,
-    ::testing::Values(LeaveCase{Buttons::YesNoCancel, Leave::Escape, true, AnswerCancel},
-                      LeaveCase{Buttons::YesNoCancel, Leave::CloseBox, true, AnswerCancel},
-                      LeaveCase{Buttons::YesNoCancel, Leave::Enter, true, AnswerYes},
-                      LeaveCase{Buttons::YesNo, Leave::Escape, false, AnswerNo},
-                      LeaveCase{Buttons::YesNo, Leave::CloseBox, false, AnswerNo},
-                      LeaveCase{Buttons::YesNo, Leave::Enter, true, AnswerYes},
-                      LeaveCase{Buttons::Ok, Leave::Escape, true, AnswerOk},
-                      LeaveCase{Buttons::Ok, Leave::CloseBox, true, AnswerOk}),
+    ::testing::Values(LeaveCase{Buttons::YesNoCancel, Leave::Escape, true, Answer::Cancel},
+                      LeaveCase{Buttons::YesNoCancel, Leave::CloseBox, true, Answer::Cancel},
+                      LeaveCase{Buttons::YesNoCancel, Leave::Enter, true, Answer::Yes},
+                      LeaveCase{Buttons::YesNo, Leave::Escape, false, Answer::No},
+                      LeaveCase{Buttons::YesNo, Leave::CloseBox, false, Answer::No},
+                      LeaveCase{Buttons::YesNo, Leave::Enter, true, Answer::Yes},
+                      LeaveCase{Buttons::Ok, Leave::Escape, true, Answer::Ok},
+                      LeaveCase{Buttons::Ok, Leave::CloseBox, true, Answer::Ok}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) {
         return boxName(info.param.buttons) + "_" + leaveName(info.param.how);
     });

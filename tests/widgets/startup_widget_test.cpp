@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(BothBuilds, StartUpWindow,
 TEST(ClosingWindow, AsksWithUnsavedChangesAndNoKeepsIt) {
     WindowFixture f;
     f.program.editor.unsavedChanges = true;
-    f.platform.answer(AnswerNo);
+    f.platform.answer(Answer::No);
     EXPECT_FALSE(f.window.close());
     EXPECT_TRUE(f.window.isVisible());
     ASSERT_EQ(f.platform.asked.size(), 1u);

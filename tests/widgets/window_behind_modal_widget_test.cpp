@@ -173,21 +173,21 @@ const CommandCase kCommands[] = {
      1},
     {"clear",
      [](ModalWindow& f) {
-         f.platform.answer(AnswerYes);
+         f.platform.answer(Answer::Yes);
          f.click("clearFont");
      },
      1},
     {"import",
      [](ModalWindow& f) {
          f.platform.openPaths.push_back(f.fontFile());
-         f.platform.answer(AnswerYes);
+         f.platform.answer(Answer::Yes);
          f.click("importFont");
      },
      2},
     {"import with the parameters by hand",
      [](ModalWindow& f) {
          f.platform.openPaths.push_back(f.fontFile());
-         f.platform.answer(AnswerNo);
+         f.platform.answer(Answer::No);
          f.platform.parametersScript.push_back(
              [](FontParametersDialog& dialog) { acceptFormat(dialog, "8 x 8"); });
          f.click("importFont");
@@ -211,7 +211,7 @@ const CommandCase kCommands[] = {
      1},
     {"erase",
      [](ModalWindow& f) {
-         f.platform.answer(AnswerYes);
+         f.platform.answer(Answer::Yes);
          f.click("erase");
      },
      1},
@@ -219,7 +219,7 @@ const CommandCase kCommands[] = {
      [](ModalWindow& f) {
          EditGridWidget* grid = f.window.grid();
          QTest::mouseClick(grid, Qt::LeftButton, {}, grid->boxRect(boxIndex(3, 3)).center());
-         f.platform.answer(AnswerYes);
+         f.platform.answer(Answer::Yes);
          f.click("rollback");
      },
      1},
