@@ -11,9 +11,9 @@
 
 namespace tsl {
 
-// The 576 boxes of the editing grid, painted from their state. Boxes are 192
-// twips square at a pitch of 180 across and about 172 down, so neighbours share
-// their borders.
+// The 576 boxes of the editing grid, painted from their state. Boxes are 12.8
+// pixels square at a pitch of 12 across and about 11.5 down, so neighbours
+// share their borders.
 class EditGridWidget : public QWidget {
     Q_OBJECT
   public:

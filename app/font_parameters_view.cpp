@@ -115,7 +115,7 @@ void FontParametersView::buildWidgets() {
         scanOptions_[i]->setObjectName(QStringLiteral("scanOption_%1").arg(i));
         scanOptions_[i]->setGeometry(12, tops[i], i < 2 ? 101 : 115, 17);
         group->addButton(scanOptions_[i], i);
-        // Clicked, not toggled: selecting the selected option runs its handler too.
+        // Clicked, not toggled: a click on the option already selected chooses it again.
         connect(scanOptions_[i], &QRadioButton::clicked, this,
                 [this, i] { handle([&] { dialog_.chooseScanOption(kByteScans[i]); }); });
     }

@@ -31,7 +31,7 @@ class MainWindowView : public QWidget {
     explicit MainWindowView(Program& program, QWidget* parent = nullptr);
     ~MainWindowView() override;
 
-    // Runs the load handler, renders, centres and shows the window.
+    // Puts the program in its start-up state, renders, centres and shows the window.
     void start();
     void render();
 

@@ -29,7 +29,7 @@ class Program {
   public:
     Program(Build build, Platform& platform);
 
-    // The main window's load handler.
+    // The start-up state: no font, only create and import offered.
     void load();
 
     void commandClicked(Command command);

@@ -21,7 +21,8 @@ struct OutputRange {
 // The codes in the two fields when they satisfy 32 <= first < last <= 255.
 std::optional<OutputRange> outputRange(std::string_view firstText, std::string_view lastText);
 
-// Double-clicks of Text2 and Text3: the selected character's decimal code.
+// A double-click on the first or the last code field puts the selected
+// character's decimal code into it.
 void fillRangeFirst(EditorState& state);
 void fillRangeLast(EditorState& state);
 

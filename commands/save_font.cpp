@@ -81,9 +81,7 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
     const OutputSettings& out = editor.output;
     const int bytesPerChar = editor.font.format.bytesPerChar;
     const bool partial = out.partialRange;
-    // A whole-font save records the last index as 255, as it always has, though
-    // only 224 characters exist.
-    OutputRange range{0, 255};
+    OutputRange range{0, kCharacterCount - 1};
     int byteCount = kCharacterCount * bytesPerChar;
     if (partial) {
         const std::optional<OutputRange> typed = outputRange(out.firstCode, out.lastCode);

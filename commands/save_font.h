@@ -19,15 +19,16 @@ inline constexpr const char* kRangeMessage = "Некорректно задан�
 // range starting at C0h: Font08x08v1p, Font16x24h1pLAT. No range: the whole font.
 std::string defaultFontFileName(const Font& font, std::optional<OutputRange> partialRange);
 
-// Combo1's text, compared without regard to letter case: "Data ", ".db " or nothing.
+// The line format box's text, compared without regard to letter case: "Data ",
+// ".db " or nothing.
 std::string outputLinePrefix(const std::string& lineFormat);
 
-// Combo2's text, compared exactly. A listed prefix notation becomes the number
+// The number notation box's text, compared exactly. A listed prefix notation becomes the number
 // prefix `numberPrefix`; any other text keeps the prefix of the last save that set one.
 ItemNotation takeNumberNotation(const std::string& numberFormat, std::string& numberPrefix);
 
-// Click of Command5: writes the whole font, or the range of Text2 to Text3
-// when Check2 is ticked, to the file the user names.
+// The save command: writes the whole font, or the range of the two code fields
+// when the partial range box is ticked, to the file the user names.
 void saveFont(EditorState& editor, FontFileState& files, Platform& platform);
 
 }  // namespace tsl

@@ -39,7 +39,6 @@ void takeRollbackCopy(EditorState& state) {
 }
 
 void selectCharacter(EditorState& state, int cell) {
-    // Our cells never show a text caret, so there is none to hide.
     if (tableLocked(state)) return;
     state.selected = cell;
     if (state.copySource) {

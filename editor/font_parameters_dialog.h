@@ -24,7 +24,8 @@ struct FontParametersControls {
 // It collects the choices while open and applies them to the font only on OK.
 class FontParametersDialog : public ModalDialog {
   public:
-    // Creating the dialog runs its load handler, then selects what the editor's
+    // A new dialog offers the format list with nothing chosen, Vertical 1
+    // selected and the negative box unticked, then selects what the editor's
     // preset holds.
     FontParametersDialog(EditorState& editor, Platform& platform);
 
@@ -40,7 +41,7 @@ class FontParametersDialog : public ModalDialog {
     void pickFormatItem(int index);
 
     void chooseCellFormat();
-    // The negative box takes the value and its click handler runs.
+    // The negative box is ticked or unticked.
     void toggleNegativeChoice(bool ticked);
     // The scan's option is selected, also when it already is.
     void chooseScanOption(ScanMode scan);

@@ -16,7 +16,6 @@ void clearFontImage(EditorState& state) {
 void initMainWindow(EditorState& state, Platform&) {
     state.font.scan = NoFont;
     state.stage = WindowStage::NoFont;
-    // The caret of cell 0 is hidden: our cells never show a text caret.
     state.unsavedChanges = false;
     state.marks.fill({});
     state.copySource.reset();

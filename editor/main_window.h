@@ -14,7 +14,7 @@ static_assert(kClearedImageBytes <= kFontImageSize);
 // bullets of the blank-range cells.
 void clearFontImage(EditorState& state);
 
-// The load handler: the no-font state, table locked, grid hidden, only create
+// The start-up state: no font, table locked, grid hidden, only create
 // and import offered.
 void initMainWindow(EditorState& state, Platform& platform);
 

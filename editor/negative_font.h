@@ -4,7 +4,7 @@
 
 namespace tsl {
 
-// The click handler of the main window's negative box: the font becomes
+// A click on the main window's negative box: the font becomes
 // negative or positive. Nothing else changes: the image in memory stays
 // positive, and the save writes it complemented while the font is negative.
 void setNegativeFont(EditorState& state, bool negative);

@@ -25,7 +25,6 @@ void updateBit(EditorState& state, int box) {
 }  // namespace
 
 void togglePixel(EditorState& state, int box) {
-    // Our boxes never show a text caret, so there is none to hide.
     if (!boxInCell(state, box)) return;
     setBulletMark(state, state.selected);
     markSelectedChanged(state);

@@ -6,7 +6,8 @@ namespace {
 
 void appendItem(std::string& out, std::uint8_t value, const ItemNotation& notation) {
     static const char* const digits = "0123456789ABCDEF";
-    // Kept from the first release: the extra "0" starts at 9Ah, not at A0h.
+    // The extra "0" starts at 9Ah, not at A0h where the first digit becomes a
+    // letter: the format writes it so, and the reader takes both lengths.
     if (notation.hexSuffix && value > 0x99) out += '0';
     if (!notation.hexSuffix) out += notation.prefix;
     out += digits[value >> 4];
