@@ -735,14 +735,14 @@ TEST(ImportFont, AFontFollowedBy100GBReadsNoFurtherThanTheFont) {
 
     const std::optional<std::string> said = inChild([&] {
         // The first import brings in what every import needs.
-        f.platform.answer(AnswerYes);
+        f.platform.answer(Answer::Yes);
         f.importFile(font);
         const std::string fontAlone = f.lastAsked().text;
         f.editor.font.image.fill(0);
         limitAddressSpace(256u << 20);
         const long long readBefore = bytesReadSoFar();
         const long memoryBefore = peakMemory();
-        f.platform.answer(AnswerYes);
+        f.platform.answer(Answer::Yes);
         f.importFile(tailed);
         const bool loaded = f.editor.font.image == drawn && f.platform.asked.size() == 2;
         return std::to_string(bytesReadSoFar() - readBefore) + " " +
@@ -795,7 +795,7 @@ TEST(ImportFont, ATailWithoutEndIsNotRead) {
                       FileRange::FullSet);
         SeamFiles& seam = seamFor(f, path, TempFolder::read(path));
         seam.tail = c.tail;
-        f.platform.answer(AnswerCancel);
+        f.platform.answer(Answer::Cancel);
         f.importFile(path);
         ASSERT_EQ(f.platform.asked.size(), 1u);
         EXPECT_EQ(f.lastAsked().text.rfind(c.shown, 0), 0u) << f.lastAsked().text;
