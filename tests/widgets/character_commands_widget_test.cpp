@@ -9,6 +9,7 @@
 #include "app/edit_grid_widget.h"
 #include "app/qt_platform.h"
 #include "app/scan_dialog_view.h"
+#include "editor/character_table.h"
 #include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "window_fixture.h"
@@ -30,7 +31,7 @@ struct CommandsWindow : WindowFixture {
         makeFont(program.editor, platform, format, scan);
     }
     void select(int character) {
-        selectCharacterAsTableDoes(program.editor, character);
+        selectCharacter(program.editor, character);
         window.render();
     }
     void click(const char* button) {
