@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/cell_look.h"
 #include "editor/character_table.h"
+#include "editor/edit_grid.h"
 #include "editor/glyph_shift.h"
 #include "editor/main_window_presenter.h"
 #include "editor/scan_conversion.h"

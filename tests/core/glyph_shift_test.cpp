@@ -5,6 +5,7 @@
 #include <map>
 
 #include "editor/character_table.h"
+#include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "support/glyph_pictures.h"

@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "commands/import_questions.h"
-#include "editor/cell_look.h"
-#include "editor/edit_grid.h"
 #include "editor/editor_state.h"
 #include "editor/erase_and_rollback.h"
 #include "editor/font_commands.h"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "app/qt_platform.h"
 #include "app/scan_dialog_view.h"
 #include "editor/character_table.h"
+#include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "window_fixture.h"
