@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/program.h"
 #include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 

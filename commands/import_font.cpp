@@ -9,7 +9,6 @@
 #include "commands/import_questions.h"
 #include "commands/model_set.h"
 #include "editor/cell_look.h"
-#include "editor/character_table.h"
 #include "editor/edit_grid.h"
 #include "editor/font_commands.h"
 #include "editor/font_parameters_dialog.h"

@@ -1,6 +1,5 @@
 #include "editor/erase_and_rollback.h"
 
-#include <algorithm>
 #include <span>
 
 #include "editor/cell_look.h"

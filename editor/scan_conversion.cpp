@@ -4,8 +4,6 @@
 
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
-#include "editor/font_commands.h"
-#include "editor/main_window.h"
 #include "editor/scan_dialog.h"
 
 namespace tsl {

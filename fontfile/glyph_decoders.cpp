@@ -1,7 +1,5 @@
 #include "fontfile/glyph_decoders.h"
 
-#include <bit>
-
 namespace tsl {
 
 namespace {

@@ -1,6 +1,5 @@
 #include "fontfile/recognizer.h"
 
-#include <type_traits>
 #include <utility>
 
 namespace tsl {

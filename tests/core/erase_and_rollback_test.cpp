@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/cell_look.h"
+#include "editor/character_table.h"
+#include "editor/edit_grid.h"
 #include "editor/glyph_shift.h"
 #include "editor/main_window_presenter.h"
 #include "editor/scan_conversion.h"
@@ -47,7 +50,7 @@ class EraseAndRollBack : public ::testing::TestWithParam<Build> {
             state.font.image[first + n] = static_cast<std::uint8_t>(0x11 * (n % 7 + 1));
         if (inBlankRange(character) && state.build == Build::Tsl252)
             state.marks[character].bullet = true;
-        selectCharacterAsTableDoes(state, character);
+        selectCharacter(state, character);
     }
     Snapshot snapshot() const {
         return {state.font.image,     state.grid,
@@ -91,7 +94,7 @@ TEST_P(EraseAndRollBack, EraseAsksThenEmptiesTheCharacterAndTheGrid) {
 }
 
 TEST_P(EraseAndRollBack, EraseOfAnEmptyCharacterStillMarksIt) {
-    selectCharacterAsTableDoes(state, 7);
+    selectCharacter(state, 7);
     platform.answer(Answer::Yes);
     eraseGlyph(state, platform);
     EXPECT_EQ(platform.asked.size(), 1u);
@@ -154,7 +157,7 @@ TEST_P(EraseAndRollBack, RollBackWithNothingChangedAsksNothing) {
 }
 
 TEST_P(EraseAndRollBack, RollBackOfAnEmptyCharacterKeepsTheBullet) {
-    selectCharacterAsTableDoes(state, 120);
+    selectCharacter(state, 120);
     // A pixel click in the grid: the bit, the bullet and the flags.
     state.font.image[120 * 32] = 0x01;
     if (state.build == Build::Tsl252) state.marks[120].bullet = true;
@@ -182,7 +185,7 @@ TEST_P(EraseAndRollBack, RollBackAfterAConversionBringsBackThePictureOfTheSelect
             const auto bytes = bytesOf(picture, c.format, c.scan);
             std::copy(bytes.begin(), bytes.end(),
                       s.font.image.begin() + 150 * c.format.bytesPerChar);
-            selectCharacterAsTableDoes(s, 150);
+            selectCharacter(s, 150);
             shiftGlyphUp(s);
             p.scanScript.push_back([target](ScanDialog& d) {
                 d.chooseOption(target);

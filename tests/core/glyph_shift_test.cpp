@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "editor/character_table.h"
+#include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "support/glyph_pictures.h"
@@ -113,7 +115,7 @@ TEST_P(ShiftEveryFormat, NeverTouchesTheNeighbouringCharacters) {
             const auto glyph = bytesOf(randomPicture(random, c.format, true), c.format, c.scan);
             std::copy(glyph.begin(), glyph.end(),
                       state.font.image.begin() + character * c.format.bytesPerChar);
-            selectCharacterAsTableDoes(state, character);
+            selectCharacter(state, character);
             const FontImage before = state.font.image;
             shiftGlyph(state, d);
             const int first = character * c.format.bytesPerChar;
@@ -203,7 +205,7 @@ class ShiftCommand : public ::testing::Test {
 
 TEST_F(ShiftCommand, InkOnTheEdgeChangesNothingAtAll) {
     state.font.image[8 * 40] = 0x01;  // row 0, column 0 of character 40
-    selectCharacterAsTableDoes(state, 40);
+    selectCharacter(state, 40);
     const GridPicture grid = presentGrid(state);
     shiftGlyphUp(state);
     shiftGlyphLeft(state);
@@ -218,7 +220,7 @@ TEST_F(ShiftCommand, InkOnTheEdgeChangesNothingAtAll) {
 
 TEST_F(ShiftCommand, MovesMarksAndRedrawsTheGrid) {
     state.font.image[8 * 40] = 0x01;
-    selectCharacterAsTableDoes(state, 40);
+    selectCharacter(state, 40);
     shiftGlyphDown(state);
     shiftGlyphRight(state);
     EXPECT_EQ(state.font.image[8 * 40 + 1], 0x02);
@@ -235,7 +237,7 @@ TEST_F(ShiftCommand, MovesMarksAndRedrawsTheGrid) {
 }
 
 TEST_F(ShiftCommand, AnEmptyCharacterStillCountsAsChanged) {
-    selectCharacterAsTableDoes(state, 120);
+    selectCharacter(state, 120);
     state.marks[120].bullet = true;
     for (ShiftDirection d : kDirections) shiftGlyph(state, d);
     for (int n = 0; n < 8; ++n) EXPECT_EQ(state.font.image[8 * 120 + n], 0);
@@ -247,7 +249,7 @@ TEST_F(ShiftCommand, AnEmptyCharacterStillCountsAsChanged) {
 
 TEST_F(ShiftCommand, LeavesTheRollbackCopyAndTheSelection) {
     state.font.image[8 * 65 + 3] = 0x18;
-    selectCharacterAsTableDoes(state, 65);
+    selectCharacter(state, 65);
     const auto copy = state.rollbackGlyph;
     shiftGlyphUp(state);
     shiftGlyphLeft(state);

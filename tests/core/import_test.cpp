@@ -15,7 +15,6 @@
 
 #include "commands/import_font.h"
 #include "commands/import_questions.h"
-#include "editor/cell_look.h"
 #include "editor/character_table.h"
 #include "editor/edit_grid.h"
 #include "editor/erase_and_rollback.h"

@@ -1,5 +1,4 @@
 #include <acl/libacl.h>
-#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>

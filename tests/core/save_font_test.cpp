@@ -16,7 +16,6 @@
 #include "commands/output_range.h"
 #include "editor/cell_look.h"
 #include "editor/character_table.h"
-#include "editor/main_window.h"
 #include "editor/main_window_presenter.h"
 #include "support/child_process.h"
 #include "support/editor_fixture.h"

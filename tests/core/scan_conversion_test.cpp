@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/character_table.h"
 #include "editor/main_window_presenter.h"
 #include "editor/scan_dialog.h"
 #include "support/editor_fixture.h"
@@ -43,7 +44,7 @@ TEST_P(ConvertEveryFormat, KeepsEveryPictureAndConvertingBackRestoresEveryByte) 
         makeFont(state, platform, c.format.text, c.scan);
         std::mt19937 random(static_cast<unsigned>(target + 4 * c.scan));
         fillRandomFont(state, c.format, random);
-        selectCharacterAsTableDoes(state, 200);
+        selectCharacter(state, 200);
         const FontImage original = state.font.image;
 
         chooseInDialog(platform, target);
@@ -111,7 +112,7 @@ class ConvertCommand : public ::testing::Test {
         makeFont(state, platform, "16 x 16", Vertical1);
         std::mt19937 random(5);
         fillRandomFont(state, *cellFormatByText("16 x 16"), random);
-        selectCharacterAsTableDoes(state, 200);
+        selectCharacter(state, 200);
     }
     ScriptedPlatform platform;
     EditorState state;

@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "commands/import_questions.h"
-#include "editor/cell_look.h"
-#include "editor/edit_grid.h"
 #include "editor/editor_state.h"
 #include "editor/erase_and_rollback.h"
 #include "editor/font_commands.h"
@@ -20,33 +18,41 @@
 
 namespace tsl {
 
-// The editor with a font of the given cell format and scan, as creating it
-// leaves the state: table unlocked, the cell's boxes shown and painted empty,
-// the commands and the font label shown, character 0 selected.
-inline void makeFont(EditorState& state, Platform& platform, std::string_view format,
-                     ScanMode scan) {
-    initMainWindow(state, platform);
-    Font& font = state.font;
-    font.format = *cellFormatByText(format);
-    font.scan = scan;
-    font.positive = true;
-    state.stage = WindowStage::FontOpen;
-    state.selected = 0;
-    state.rollbackGlyph.fill(0);
-    state.rollbackScan = scan;
-    state.selectedChanged = false;
-    state.imageCleared = false;
+// Picks a format text from the dialog's list, as a click on the item does.
+inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {
+    const auto& list = dialog.controls().formatItems;
+    const auto found = std::find(list.begin(), list.end(), text);
+    ASSERT_NE(found, list.end()) << text;
+    dialog.pickFormatItem(static_cast<int>(found - list.begin()));
 }
 
-// What a click on an unlocked cell leaves behind: the character selected and
-// drawn, its rollback copy taken in the active scan, no rollback pending.
-inline void selectCharacterAsTableDoes(EditorState& state, int character) {
-    state.selected = character;
-    const auto glyph = selectedBytes(state);
-    std::copy(glyph.begin(), glyph.end(), state.rollbackGlyph.begin());
-    state.rollbackScan = state.font.scan;
-    drawSelectedGlyph(state);
-    state.selectedChanged = false;
+// The user's part in the next font parameters dialog: the format, the scan
+// option and the negative box, then OK.
+inline void scriptFontParameters(ScriptedPlatform& platform, std::string_view format, ScanMode scan,
+                                 bool negative = false) {
+    platform.parametersScript.push_back(
+        [=, format = std::string(format)](FontParametersDialog& dialog) {
+            pickFormat(dialog, format);
+            dialog.chooseScanOption(scan);
+            if (negative) dialog.toggleNegativeChoice(true);
+            dialog.acceptFontParameters();
+        });
+}
+
+// The editor after start-up with a positive font of the given cell format and
+// scan created through the dialog. The dialog does not list every format whose
+// layout the editor handles (24 x 16): such a font is created in the listed
+// format of its width, which takes the same scans, and then takes its own.
+inline void makeFont(EditorState& state, ScriptedPlatform& platform, std::string_view format,
+                     ScanMode scan) {
+    const CellFormat wanted = *cellFormatByText(format);
+    const auto listed =
+        std::find_if(kCellFormats.begin(), kCellFormats.end(),
+                     [&](const CellFormat& f) { return f.offered && f.width == wanted.width; });
+    initMainWindow(state, platform);
+    scriptFontParameters(platform, listed->text, scan);
+    createNewFont(state, platform);
+    state.font.format = wanted;
 }
 
 // Whether the rollback has a change of the selected character to put back: it
@@ -80,14 +86,6 @@ inline bool closeAsks(const EditorState& state) {
     return !platform.asked.empty();
 }
 
-// Picks a format text from the dialog's list, as a click on the item does.
-inline void pickFormat(FontParametersDialog& dialog, const std::string& text) {
-    const auto& list = dialog.controls().formatItems;
-    const auto found = std::find(list.begin(), list.end(), text);
-    ASSERT_NE(found, list.end()) << text;
-    dialog.pickFormatItem(static_cast<int>(found - list.begin()));
-}
-
 // What the font parameters dialog shows when it next opens.
 inline FontParametersControls nextParametersDialog(EditorState& state) {
     ScriptedPlatform platform;
@@ -103,12 +101,7 @@ struct EditorFixture {
 
     // A create through the dialog: the format, the scan option and the negative box, then OK.
     void create(const std::string& format, ScanMode scan, bool negative = false) {
-        platform.parametersScript.push_back([=](FontParametersDialog& dialog) {
-            pickFormat(dialog, format);
-            dialog.chooseScanOption(scan);
-            if (negative) dialog.toggleNegativeChoice(true);
-            dialog.acceptFontParameters();
-        });
+        scriptFontParameters(platform, format, scan, negative);
         createNewFont(state, platform);
     }
 

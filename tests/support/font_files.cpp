@@ -1,6 +1,5 @@
 #include "support/font_files.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "font/font_image.h"
-#include "platform/platform.h"
 
 namespace tsl {
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +10,8 @@
 #include "app/edit_grid_widget.h"
 #include "app/qt_platform.h"
 #include "app/scan_dialog_view.h"
+#include "editor/character_table.h"
+#include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 #include "support/editor_fixture.h"
 #include "window_fixture.h"
@@ -30,7 +33,7 @@ struct CommandsWindow : WindowFixture {
         makeFont(program.editor, platform, format, scan);
     }
     void select(int character) {
-        selectCharacterAsTableDoes(program.editor, character);
+        selectCharacter(program.editor, character);
         window.render();
     }
     void click(const char* button) {

@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace tsl {

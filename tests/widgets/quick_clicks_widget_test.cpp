@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "app/char_table_widget.h"
 #include "app/edit_grid_widget.h"
+#include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 #include "hand.h"
 #include "support/editor_fixture.h"

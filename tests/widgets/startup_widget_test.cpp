@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/char_table_widget.h"
-#include "app/edit_grid_widget.h"
 #include "editor/main_window_presenter.h"
 #include "window_fixture.h"
 

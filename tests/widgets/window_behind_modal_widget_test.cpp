@@ -15,6 +15,7 @@
 #include "app/char_table_widget.h"
 #include "app/edit_grid_widget.h"
 #include "app/qt_platform.h"
+#include "editor/edit_grid.h"
 #include "editor/main_window_presenter.h"
 #include "hand.h"
 #include "modal_driver.h"

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPushButton>
-#include <memory>
-
 #include "app/main_window_view.h"
 #include "app/program.h"
 #include "support/scripted_platform.h"
