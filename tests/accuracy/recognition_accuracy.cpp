@@ -8,9 +8,10 @@
 // Cyrillic at start.
 //
 // recognition_accuracy CORPUS_FOLDER PROGRAM_FOLDER [--sample N] [--min PERCENT]
-//   [--failures]
+//   [--min-report PERCENT] [--failures]
 // PROGRAM_FOLDER holds Model/; --sample N takes every N-th typeface file;
-// --min fails the run below that overall accuracy.
+// --min fails the run below that share of layouts right, --min-report below
+// that share of reports right.
 
 #include <algorithm>
 #include <array>
@@ -143,16 +144,18 @@ std::string winnerScores(const ScoreTable& scores) {
 int run(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: recognition_accuracy CORPUS_FOLDER PROGRAM_FOLDER [--sample N] "
-                     "[--min PERCENT] [--failures]\n";
+                     "[--min PERCENT] [--min-report PERCENT] [--failures]\n";
         return 2;
     }
     int sample = 1;
     double minimum = 0;
+    double minimumReport = 0;
     bool listFailures = false;
     for (int i = 3; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--sample" && i + 1 < argc) sample = std::stoi(argv[++i]);
         if (option == "--min" && i + 1 < argc) minimum = std::stod(argv[++i]);
+        if (option == "--min-report" && i + 1 < argc) minimumReport = std::stod(argv[++i]);
         if (option == "--failures") listFailures = true;
     }
     std::vector<std::filesystem::path> corpus;
@@ -269,7 +272,7 @@ int run(int argc, char** argv) {
     std::cout << "report right: " << reportRight.percent() << " %\n";
     std::cout << "overall: " << overall.percent() << " % of " << overall.files << " files, "
               << corpus.size() / sample + (corpus.size() % sample ? 1 : 0) << " typeface files\n";
-    return overall.below(minimum) ? 1 : 0;
+    return overall.below(minimum) || reportRight.below(minimumReport) ? 1 : 0;
 }
 
 }  // namespace

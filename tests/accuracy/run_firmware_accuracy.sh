@@ -10,4 +10,4 @@ if [ ! -f "$folder/expected.txt" ]; then
     echo "no firmware tables at ../shared/fonts/firmware: skipped"
     exit 77
 fi
-"$program" "$folder" "$bin" --failures --min-shipped 0 0 --min 0 0
+"$program" "$folder" "$bin" --failures --min-shipped 49 43 --min 99 87

@@ -32,9 +32,10 @@ def scans_of(width):
 class Corpus:
     """Cases of every .glyphs file of a folder (every `sample`-th), and of the
     firmware tables given (firmware.tables), each written in every scan and
-    polarity of its format."""
+    polarity of its format; with `one_layout`, each .glyphs file in one of
+    them alone, the files taking the layouts in turn."""
 
-    def __init__(self, folder=None, tables=(), sample=1):
+    def __init__(self, folder=None, tables=(), sample=1, one_layout=False):
         self.names, self.pictures, self.formats, self.firmware = [], [], [], []
         expected = []  # per file: {range: (verdict, flags)}
         for name in sorted(os.listdir(folder))[::sample] if folder else []:
@@ -61,10 +62,12 @@ class Corpus:
             expected.append({WHOLE: (table.verdict, table.flags)})
         self.cases = []  # (file, scan, positive, range)
         for n, m in enumerate(self.formats):
-            for scan in range(scans_of(FORMATS[m][0])):
-                for positive in (True, False):
-                    for rng in expected[n]:
-                        self.cases.append((n, scan, positive, rng))
+            layouts = [(scan, positive) for scan in range(scans_of(FORMATS[m][0])) for positive in (True, False)]
+            if one_layout and self.firmware[n] is None:
+                layouts = [layouts[n % len(layouts)]]
+            for scan, positive in layouts:
+                for rng in expected[n]:
+                    self.cases.append((n, scan, positive, rng))
         self.true_format = np.array([self.formats[c[0]] for c in self.cases])
         self.true_hyp = np.array([2 * c[1] + (0 if c[2] else 1) for c in self.cases])
         self.true_verdict = np.array([expected[c[0]][c[3]][0] for c in self.cases])

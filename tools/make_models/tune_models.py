@@ -43,6 +43,13 @@ FIRMWARE_WEIGHT = float(os.environ.get("TUNE_FIRMWARE_WEIGHT", "10"))
 # A repository of the firmware tables left out (TUNE_LEAVE_OUT): neither its
 # tables nor its glyphs are seen, so that it can be measured as unseen.
 LEAVE_OUT = os.environ.get("TUNE_LEAVE_OUT", "")
+# The Debian corpus files each in one layout, the files taking the layouts in
+# turn (TUNE_ONE_LAYOUT=1): every typeface seen at an eighth of the memory.
+ONE_LAYOUT = os.environ.get("TUNE_ONE_LAYOUT", "0") == "1"
+# How many of the four variants of a reference character may change
+# (TUNE_CHANGED, 4): the others keep the drawings that earlier rounds chose on
+# typefaces the tables do not show.
+CHANGED = int(os.environ.get("TUNE_CHANGED", "4"))
 REF_SLOTS = [[s for s in range(20) if r.SLOT_REFS[s] == ref] for ref in range(16)]
 
 
@@ -125,6 +132,9 @@ class Tuner:
                 test = corpus.test[m][:, :, [r.CHAR_INDEX[s] for s in REF_SLOTS[ref]]]
                 differences = r.glyph_differences(test, pictures, w, h)
                 differences[:, ~mask] = w * h
+                # A third of the cell or more differing scores 0 however many
+                # more differ, so the counts fit a byte.
+                differences = np.minimum(differences, (w * h + 2) // 3).astype(np.uint8)
                 self.recipes[m, ref], self.differences[m, ref] = recipes, differences
                 current = models[m][[ref + 16 * v for v in range(4)]]
                 distance = (current[:, None, :] != pictures[None, :, :]).sum(axis=2)
@@ -132,6 +142,7 @@ class Tuner:
                 if distance.min(axis=1).max() > 0:
                     print("no rendering draws", r.FORMATS[m], ref, "as the model file does", flush=True)
             print("pool", r.FORMATS[m], [len(self.recipes[m, ref]) for ref in range(16)], flush=True)
+        self.start = {key: list(picks) for key, picks in self.chosen.items()}
         self.slots = np.zeros((self.n, 6, 8, 20), np.float32)
         for (m, ref), picks in self.chosen.items():
             self.slots[:, m, :, REF_SLOTS[ref]] = self.best_of(m, ref, picks).transpose(2, 0, 1)
@@ -149,9 +160,15 @@ class Tuner:
         self.right = int(right.sum())
         self.firmware_right = int(right[self.c.shipped].sum())
 
+    def may_change(self, m, ref, v):
+        changed = {i for i, pick in enumerate(self.chosen[m, ref]) if pick != self.start[m, ref][i]}
+        return v in changed or len(changed) < CHANGED
+
     def move(self, m, ref, v):
         """The best replacement of variant v of reference ref in format m:
         (gain of the objective, index)."""
+        if not self.may_change(m, ref, v):
+            return 0, None
         values = self.moves(m, v, {ref: np.arange(self.differences[m, ref].shape[-1])})
         gains = self.judged(values - values[:, [self.chosen[m, ref][v]]])
         return gains.max(), int(gains.argmax())
@@ -245,7 +262,7 @@ class Tuner:
             for recipe in self.index[m, x]:
                 drawn[recipe] = drawn.get(recipe, 0) + 1
         recipes = [recipe for recipe, count in drawn.items() if count >= 3]
-        if not recipes:
+        if not recipes or not all(self.may_change(m, x, v) for x in refs):
             return 0, None
         changes = {x: np.array([self.index[m, x].get(recipe, self.chosen[m, x][v]) for recipe in recipes]
                                + [self.chosen[m, x][v]])
@@ -272,7 +289,7 @@ def main():
     tables = {t.name: t for t in fw.tables(fw.default_folder())}
     seen = [t for t in tables.values() if t.repository != LEAVE_OUT]
     corpus = r.Corpus(None if sys.argv[1] == "-" else sys.argv[1], seen,
-                      int(os.environ.get("TUNE_SAMPLE", "1")))
+                      int(os.environ.get("TUNE_SAMPLE", "1")), ONE_LAYOUT)
     models = [r.read_model(os.path.join(sys.argv[2], f"t{m}.mod"), m) for m in range(6)]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
     keys = [(m, ref) for m in range(6) for ref in range(16)]
