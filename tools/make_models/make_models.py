@@ -9,8 +9,11 @@ them).
 Each variant of each reference character is one rendering (rendering() below):
 an X11 misc-fixed or Neep strike, or an outline face (DejaVu, Go, Old
 Standard, Charis SIL, 3270) at a pixel size, either as drawn or emboldened the
-way console fonts are (every stroke doubled one column to the right), or the
-blend of the renderings whose ink has one size (the cells most of them ink).
+way console fonts are (every stroke doubled one column to the right), a glyph
+of a firmware table of a permissive licence (firmware.py; the tables are read
+from ../shared/fonts/firmware or FIRMWARE_FOLDER) or of the VGA console fonts,
+as drawn or scaled 2 or 3 times, or the blend of the renderings whose ink has
+one size (the cells most of them ink).
 Which four renderings each character gets in each cell format is the table in
 chosen_variants.py, written by tune_models.py.
 
@@ -22,7 +25,9 @@ the packages of scripts/deps-tools.txt.
 The typefaces drawn here (X11 misc-fixed with the console fonts of its design,
 Neep, DejaVu, Go, Old Standard, Charis SIL and 3270) are kept out of the
 accuracy corpus (tools/make_corpus), so the accuracy says how the program does
-on fonts it has never seen."""
+on fonts it has never seen; the VGA design and the firmware tables are drawn
+from and developed on, and tools/make_models/leave_one_out.py says how the
+tables of an unseen repository fare."""
 
 import functools
 import os

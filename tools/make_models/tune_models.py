@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Chooses the four variants of every reference character in every cell
 format from the pool of renderings of the model typefaces (make_models.pool),
-by the recognition accuracy on the development part of the corpus alone
-(tools/make_corpus; its test part is never read here). Starting from the
+by the recognition on the development part of the corpus and on the firmware
+tables (firmware.py; every file written in every layout), a file counting once
+for its layout and once more for its whole report (tools/make_corpus; its test
+part is never read here). Starting from the
 model files in MODEL_FOLDER, it gives variant v of the four characters of a
 group the rendering that gains most, then of each single character (not with
 TUNE_SINGLE=0), round after round until nothing gains or ROUNDS are done, and
@@ -12,6 +14,8 @@ ROUNDS 0 writes the table of the model files as they are. TUNE_PROCESSES (8)
 draws the pools.
 
 Usage: tune_models.py DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER [ROUNDS]
+("-" for the corpus folder tunes on the firmware tables alone; TUNE_SAMPLE=N
+takes every N-th corpus file, TUNE_POOLS keeps the drawn pools in a file.)
 Writes tools/make_models/chosen_variants.py."""
 
 import multiprocessing
