@@ -2,12 +2,16 @@
 // corpus folder, written by our own writer in every scan its cell format allows,
 // both polarities, as a full set, as Latin only and as the 64 Cyrillic letters
 // alone. A file counts as recognised when format, scan, polarity and verdict
-// are all right.
+// are all right; its report is right when the five group flags are as well: a
+// full set has signs, digits, Latin and (when the typeface has them) Cyrillic
+// letters in place, a Latin-only file no Cyrillic, the 64 letters alone only
+// Cyrillic at start.
 //
 // recognition_accuracy CORPUS_FOLDER PROGRAM_FOLDER [--sample N] [--min PERCENT]
-//   [--failures]
+//   [--min-report PERCENT] [--failures]
 // PROGRAM_FOLDER holds Model/; --sample N takes every N-th typeface file;
-// --min fails the run below that overall accuracy.
+// --min fails the run below that share of layouts right, --min-report below
+// that share of reports right.
 
 #include <algorithm>
 #include <array>
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "accuracy_tally.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_writer.h"
 #include "support/recognition_support.h"
@@ -107,30 +112,6 @@ std::string sourceText(const Typeface& face, const Case& c, int variation) {
                                   setting.second, !c.positive});
 }
 
-struct Tally {
-    int files = 0;
-    int recognised = 0;
-    void add(bool ok) {
-        ++files;
-        recognised += ok ? 1 : 0;
-    }
-    std::string percent() const {
-        if (files == 0) return "    -";
-        char text[16];
-        std::snprintf(text, sizeof text, "%5.1f", 100.0 * recognised / files);
-        return text;
-    }
-};
-
-std::string formatName(int width, int height) {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
-const char* scanShort(int scan) {
-    static const char* const names[] = {"V1", "V2", "H1", "H2"};
-    return names[scan];
-}
-
 std::string outcomeText(const Recognition& found) {
     if (!found.recognised()) return "not recognised";
     std::ostringstream text;
@@ -162,16 +143,18 @@ std::string winnerScores(const ScoreTable& scores) {
 int run(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: recognition_accuracy CORPUS_FOLDER PROGRAM_FOLDER [--sample N] "
-                     "[--min PERCENT] [--failures]\n";
+                     "[--min PERCENT] [--min-report PERCENT] [--failures]\n";
         return 2;
     }
     int sample = 1;
     double minimum = 0;
+    double minimumReport = 0;
     bool listFailures = false;
     for (int i = 3; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--sample" && i + 1 < argc) sample = std::stoi(argv[++i]);
         if (option == "--min" && i + 1 < argc) minimum = std::stod(argv[++i]);
+        if (option == "--min-report" && i + 1 < argc) minimumReport = std::stod(argv[++i]);
         if (option == "--failures") listFailures = true;
     }
     std::vector<std::filesystem::path> corpus;
@@ -186,7 +169,9 @@ int run(int argc, char** argv) {
     std::map<std::string, std::array<Tally, 3>> byRowRange;
     std::map<std::string, Tally> byFormat, byScan, byTypeface;
     std::array<Tally, 3> byRange;
-    Tally overall;
+    Tally overall, reportRight;
+    std::map<std::string, Tally> reportByFormat;
+    int tiesWon = 0;
     std::map<std::string, std::array<int, 2>> failureKinds;  // exact ties, drawings
 
     int variation = 0;
@@ -208,6 +193,16 @@ int run(int argc, char** argv) {
                                     found.positive == positive && found.verdict == verdict;
                     const std::string row =
                         format + "  " + scanShort(scan) + (positive ? "  positive" : "  negative");
+                    const CharsetFlags wanted{
+                        range != CyrillicAlone, range != CyrillicAlone, range != CyrillicAlone,
+                        range == FullRange && cyrillic, range == CyrillicAlone};
+                    const bool right = ok && flagsText(found.flags) == flagsText(wanted);
+                    reportRight.add(right);
+                    reportByFormat[format].add(right);
+                    const int truthHypothesis = hypothesisNumber(scan, positive);
+                    const int truthModel = cellFormatByText(format)->formatNumber;
+                    tiesWon += ok && tiedWithTruth(found.scores, truthModel, truthHypothesis);
+                    if (ok && !right) ++failureKinds["wrong flags, layout right"][1];
                     byRow[row].add(ok);
                     byRowRange[row][range].add(ok);
                     byFormat[format].add(ok);
@@ -225,8 +220,7 @@ int run(int argc, char** argv) {
                                                          : "wrong verdict";
                         // A wrong hypothesis that scores exactly as much as the right one
                         // won by the tie rule; any other miss is the drawings'.
-                        const float truth = found.scores[kBestSlot][hypothesisNumber(
-                            scan, positive)][cellFormatByText(format)->formatNumber];
+                        const float truth = found.scores[kBestSlot][truthHypothesis][truthModel];
                         const bool tie = found.recognised() && kind != "wrong verdict" &&
                                          truth == chooseWinner(found.scores).bestTotal;
                         ++failureKinds[kind][tie ? 0 : 1];
@@ -250,9 +244,10 @@ int run(int argc, char** argv) {
         std::cout << row << "  " << ranges[0].percent() << "  " << ranges[1].percent() << "     "
                   << ranges[2].percent() << "  " << tally.percent() << " (" << tally.files << ")\n";
     }
-    std::cout << "\nby cell format:\n";
+    std::cout << "\nby cell format (layout right, report right):\n";
     for (const auto& [format, tally] : byFormat) {
-        std::cout << "  " << format << "  " << tally.percent() << " (" << tally.files << ")\n";
+        std::cout << "  " << format << "  " << tally.percent() << "  "
+                  << reportByFormat[format].percent() << " (" << tally.files << ")\n";
     }
     std::cout << "by scan:\n";
     for (const auto& [scan, tally] : byScan) {
@@ -272,9 +267,11 @@ int run(int argc, char** argv) {
         std::cout << "  " << kind << ": " << count[0] + count[1] << " (exact ties " << count[0]
                   << ", drawings " << count[1] << ")\n";
     }
+    std::cout << "right answers won by the tie order: " << tiesWon << "\n";
+    std::cout << "report right: " << reportRight.percent() << " %\n";
     std::cout << "overall: " << overall.percent() << " % of " << overall.files << " files, "
               << corpus.size() / sample + (corpus.size() % sample ? 1 : 0) << " typeface files\n";
-    return 100.0 * overall.recognised < minimum * overall.files ? 1 : 0;
+    return overall.below(minimum) || reportRight.below(minimumReport) ? 1 : 0;
 }
 
 }  // namespace

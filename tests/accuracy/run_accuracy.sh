@@ -20,4 +20,4 @@ if [ ! -f "$corpus/test/complete" ]; then
     "$python" "$source/tools/make_corpus/make_corpus.py" "$corpus" test
     touch "$corpus/test/complete"
 fi
-"$program" "$corpus/test" "$bin" --sample "${TESSALINE_ACCURACY_SAMPLE:-5}" --min 75
+"$program" "$corpus/test" "$bin" --sample "${TESSALINE_ACCURACY_SAMPLE:-5}" --min 77 --min-report 48

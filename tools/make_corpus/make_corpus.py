@@ -119,14 +119,14 @@ BITMAPS = {
         x11("Efont 12x24", "h24", 24),
         x11("Cronyx Screen 8x16", "screen8x16_c", 16),
         x11("Cronyx Screen Bold 8x16", "screen8x16b_c", 16),
-    ],
-    "test": [
         psf("VGA 8x8", "CyrSlav-VGA8.psf.gz"),
         psf("VGA Alt 8x8", "alt-8x8.psf.gz", "cp866"),
         psf("VGA ISO 8x8", "iso05.f08.psf.gz"),
         psf("VGA 8x14", "CyrSlav-VGA14.psf.gz"),
         psf("VGA 8x16", "CyrSlav-VGA16.psf.gz"),
         psf("VGA Alt 8x14", "alt-8x14.psf.gz", "cp866"),
+    ],
+    "test": [
         psf("ISO Arabic 8x8", "iso06.f08.psf.gz"),
         psf("Greek 8x7", "gr8x7.psf.gz"),
         psf("LatArCyrHeb Plus 8x16", "LatArCyrHeb-16+.psf.gz"),

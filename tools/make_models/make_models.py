@@ -9,12 +9,15 @@ them).
 Each variant of each reference character is one rendering (rendering() below):
 an X11 misc-fixed or Neep strike, or an outline face (DejaVu, Go, Old
 Standard, Charis SIL, 3270) at a pixel size, either as drawn or emboldened the
-way console fonts are (every stroke doubled one column to the right), or the
-blend of the renderings whose ink has one size (the cells most of them ink).
+way console fonts are (every stroke doubled one column to the right), a glyph
+of a firmware table of a permissive licence (firmware.py; the tables are read
+from ../shared/fonts/firmware or FIRMWARE_FOLDER) or of the VGA console fonts,
+as drawn or scaled 2 or 3 times, or the blend of the renderings whose ink has
+one size (the cells most of them ink).
 Which four renderings each character gets in each cell format is the table in
 chosen_variants.py, written by tune_models.py.
 
-Usage: make_models.py MODEL_FOLDER [--show] [--empty-space]
+Usage: make_models.py MODEL_FOLDER [--show] [--empty-space] [--table CHOSEN_VARIANTS_FILE]
 --empty-space draws the space empty instead, to measure that choice again.
 Needs: python3-pil, xfonts-base, fonts-dejavu-core, fonts-dejavu-extra and
 the packages of scripts/deps-tools.txt.
@@ -22,7 +25,9 @@ the packages of scripts/deps-tools.txt.
 The typefaces drawn here (X11 misc-fixed with the console fonts of its design,
 Neep, DejaVu, Go, Old Standard, Charis SIL and 3270) are kept out of the
 accuracy corpus (tools/make_corpus), so the accuracy says how the program does
-on fonts it has never seen."""
+on fonts it has never seen; the VGA design and the firmware tables are drawn
+from and developed on, and tools/make_models/leave_one_out.py says how the
+tables of an unseen repository fare."""
 
 import functools
 import os
@@ -58,6 +63,14 @@ OUTLINE_FACES = {
 NEEP = {f"neep-{cell}{weight}": (f"neep-iso10646-1-{cell}{weight}", int(cell.split("x")[1]))
         for cell in ("06x13", "08x15", "10x20") for weight in ("", "-bold")}
 
+# The IBM PC / VGA design that firmware ships most, as Debian's console fonts hold it.
+CONSOLE = "/usr/share/consolefonts"
+VGA_FONTS = ["CyrSlav-VGA8.psf.gz", "CyrSlav-VGA14.psf.gz", "CyrSlav-VGA16.psf.gz"]
+# The groups of reference characters (by their first code) a table's flags
+# say it holds: signs, digits, Latin, Cyrillic at C0h, Cyrillic from its start.
+GROUP_OF_CODE = {0x20: 0, 0x21: 0, 0x22: 0, 0x23: 0, 0x30: 1, 0x31: 1, 0x32: 1, 0x33: 1,
+                 0x41: 2, 0x42: 2, 0x43: 2, 0x44: 2, 0xC0: 3, 0xC1: 3, 0xC2: 3, 0xC3: 3}
+
 # The space is drawn as the visible-space symbol (an open box on the baseline):
 # an empty model would give every empty test character, the space of every file
 # under every positive hypothesis of every format, a free score of 1.
@@ -82,6 +95,17 @@ def face(name, size, bold=False):
 def neep(name, bold=False):
     """A Neep strike, as "neep-08x15-bold"."""
     return ("neep", name, bold)
+
+
+def table(name, scale=1):
+    """A glyph of a firmware table (firmware.PERMISSIVE repositories only),
+    every dot drawn as a square of `scale` cells."""
+    return ("table", name, scale)
+
+
+def console(file, scale=1):
+    """A glyph of a console font of /usr/share/consolefonts, scaled as a table."""
+    return ("console", file, scale)
 
 
 def blend(*recipes):
@@ -157,9 +181,54 @@ def blends(found, width, height):
     return out
 
 
+def scaled(ink, scale):
+    return {(scale * y + i, scale * x + j) for y, x in ink for i in range(scale) for j in range(scale)}
+
+
+@functools.lru_cache(maxsize=None)
+def firmware_tables():
+    import firmware
+    return {t.name: t for t in firmware.tables(firmware.default_folder())
+            if t.repository in firmware.PERMISSIVE}
+
+
+def table_ink(name, code):
+    """The ink of reference character `code` in a permissive firmware table, or
+    None when the table does not hold that character at its place."""
+    found = firmware_tables().get(name)
+    if found is None:
+        return None
+    group = GROUP_OF_CODE[code]
+    if group == 3 and not found.flags[3]:
+        group = 4 if found.flags[4] else None
+    if group is None or not found.flags[group]:
+        return None
+    index = code - 0xC0 if group == 4 else code - 0x20
+    if index >= len(found.pictures):
+        return None
+    ys, xs = found.pictures[index].nonzero()
+    return {(int(y), int(x)) for y, x in zip(ys, xs)}
+
+
+@functools.lru_cache(maxsize=None)
+def console_font(file):
+    return g.PsfFont(f"{CONSOLE}/{file}")
+
+
 def rendering(recipe, code, width, height):
     """Reference character `code` drawn by one rendering into a cell, aligned;
     None when the rendering has no such character or it does not fit."""
+    if recipe[0] == "table":
+        ink = table_ink(recipe[1], code)
+        return picture_of(scaled(ink, recipe[2]), width, height) if ink else None
+    if recipe[0] == "console":
+        font = console_font(recipe[1])
+        ch = g.cp1251(code)
+        if not ch or not font.has(ch):
+            return None
+        drawn = font.draw(ch, font.width, font.height)
+        ink = {(y, x) for y in range(font.height) for x in range(font.width) if drawn.rows[y][x]}
+        return picture_of(scaled(ink, recipe[2]), width, height) if ink else None
     if recipe[0] == "box":
         _, wide, depth = recipe
         ink = {(depth - 1, x) for x in range(wide)} | {(y, x) for y in range(depth) for x in (0, wide - 1)}
@@ -198,6 +267,9 @@ def pool(width, height, code):
             recipes.append(face(name, size))
             if height == 8 and "Bold" not in name:
                 recipes.append(face(name, size, True))
+    for scale in range(1, 4):
+        recipes += [table(name, scale) for name in firmware_tables()]
+        recipes += [console(file, scale) for file in VGA_FONTS]
     if code == 0x20:
         recipes += [open_box(w, d) for w in range(3, width) for d in (2, 3, max(2, height // 8))]
     found = []
@@ -229,8 +301,14 @@ def model_text(glyphs):
 
 def main():
     global VISIBLE_SPACE
-    import chosen_variants
     out = sys.argv[1]
+    if "--table" in sys.argv:
+        import importlib.util
+        spec = importlib.util.spec_from_file_location("chosen", sys.argv[sys.argv.index("--table") + 1])
+        chosen_variants = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(chosen_variants)
+    else:
+        import chosen_variants
     if "--empty-space" in sys.argv:
         VISIBLE_SPACE = None
     show = "--show" in sys.argv

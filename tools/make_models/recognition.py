@@ -6,7 +6,8 @@ scores, group products, thresholds and tie rule; tests/accuracy measures the
 program itself.
 
 A case is one corpus file written in one scan and polarity as a full set, as
-Latin only or as the 64 Cyrillic letters alone."""
+Latin only or as the 64 Cyrillic letters alone, or one firmware table written
+in one scan and polarity as it is."""
 
 import os
 
@@ -21,7 +22,7 @@ GROUP_SLOTS = [range(0, 4), range(4, 8), range(8, 12), range(12, 16), range(16, 
 THRESHOLD = np.float32(0.18)
 SECOND = np.float32(0.85)
 THIRD = np.float32(0.7)
-FULL, LATIN, CYRILLIC = 0, 1, 2
+FULL, LATIN, CYRILLIC, WHOLE = 0, 1, 2, 3
 
 
 def scans_of(width):
@@ -29,38 +30,59 @@ def scans_of(width):
 
 
 class Corpus:
-    """Cases of every .glyphs file of a folder."""
+    """Cases of every .glyphs file of a folder (every `sample`-th), and of the
+    firmware tables given (firmware.tables), each written in every scan and
+    polarity of its format; with `one_layout`, each .glyphs file in one of
+    them alone, the files taking the layouts in turn."""
 
-    def __init__(self, folder):
-        self.names, self.pictures, self.formats = [], [], []
-        for name in sorted(os.listdir(folder)):
+    def __init__(self, folder=None, tables=(), sample=1, one_layout=False):
+        self.names, self.pictures, self.formats, self.firmware = [], [], [], []
+        expected = []  # per file: {range: (verdict, flags)}
+        for name in sorted(os.listdir(folder))[::sample] if folder else []:
             if not name.endswith(".glyphs"):
                 continue
             w, h = (int(v) for v in name[:-7].rsplit("_", 1)[1].split("x"))
             with open(os.path.join(folder, name)) as f:
                 lines = f.read().split("\n")
             data = b"".join(bytes.fromhex(line) for line in lines[1:225])
+            picture = from_vertical1(np.frombuffer(data, np.uint8).reshape(224, -1), w, h)
             self.names.append(lines[0])
             self.formats.append(FORMATS.index((w, h)))
-            self.pictures.append(from_vertical1(np.frombuffer(data, np.uint8).reshape(224, -1),
-                                                w, h))
+            self.pictures.append(picture)
+            self.firmware.append(None)
+            cyrillic = picture[160:].any()
+            expected.append({FULL: (1, [1, 1, 1, cyrillic, 0]), LATIN: (1, [1, 1, 1, 0, 0])})
+            if cyrillic:
+                expected[-1][CYRILLIC] = (3, [0, 0, 0, 0, 1])
+        for table in tables:
+            self.names.append(table.name)
+            self.formats.append(table.format)
+            self.pictures.append(table.pictures)
+            self.firmware.append(table)
+            expected.append({WHOLE: (table.verdict, table.flags)})
         self.cases = []  # (file, scan, positive, range)
         for n, m in enumerate(self.formats):
-            cyrillic = self.pictures[n][160:].any()
-            for scan in range(scans_of(FORMATS[m][0])):
-                for positive in (True, False):
-                    for rng in (FULL, LATIN, CYRILLIC) if cyrillic else (FULL, LATIN):
-                        self.cases.append((n, scan, positive, rng))
+            layouts = [(scan, positive) for scan in range(scans_of(FORMATS[m][0])) for positive in (True, False)]
+            if one_layout and self.firmware[n] is None:
+                layouts = [layouts[n % len(layouts)]]
+            for scan, positive in layouts:
+                for rng in expected[n]:
+                    self.cases.append((n, scan, positive, rng))
         self.true_format = np.array([self.formats[c[0]] for c in self.cases])
         self.true_hyp = np.array([2 * c[1] + (0 if c[2] else 1) for c in self.cases])
-        self.true_verdict = np.array([3 if c[3] == CYRILLIC else 1 for c in self.cases])
+        self.true_verdict = np.array([expected[c[0]][c[3]][0] for c in self.cases])
+        self.true_flags = np.array([expected[c[0]][c[3]][1] for c in self.cases], bool).reshape(-1, 5)
+        self.is_firmware = np.array([c[3] == WHOLE for c in self.cases], bool)
+        # The firmware file as it ships: its own scan and polarity.
+        self.shipped = np.array([c[3] == WHOLE and self.firmware[c[0]].scan == c[1]
+                                 and self.firmware[c[0]].positive == c[2] for c in self.cases], bool)
         self.test = [self._test_glyphs(m) for m in range(6)]
 
     def _file_bytes(self, case):
         n, scan, positive, rng = case
         w, h = FORMATS[self.formats[n]]
         first = 0xC0 - 0x20 if rng == CYRILLIC else 0
-        last = 0x7F - 0x20 if rng == LATIN else 223
+        last = 0x7F - 0x20 if rng == LATIN else len(self.pictures[n]) - 1
         data = np.concatenate([to_scan(self.pictures[n][s], scan) for s in range(first, last + 1)])
         return data if positive else 255 - data
 
@@ -207,18 +229,26 @@ def groups_of(slots):
     return np.stack([group_score(slots[..., list(g)]) for g in GROUP_SLOTS], axis=-1)
 
 
+def flags_of(groups):
+    return groups > THRESHOLD
+
+
 def outcome(corpus, groups):
-    """groups (cases, 6, 8, 5) -> (correct, winner format, winner hypothesis, tie with the truth)."""
+    """groups (cases, 6, 8, 5) -> (layout right, winner format, winner hypothesis,
+    tie with the truth, report right). The layout is format, scan, polarity and
+    verdict; the report is the layout with all five group flags."""
     best = groups.max(axis=-1)
     flat = best.reshape(len(best), -1)
     win = np.argmax(flat, axis=1)
     total = flat[np.arange(len(flat)), win]
     wm, wh = win // 8, win % 8
-    v = verdict(groups[np.arange(len(flat)), wm, wh])
+    winner = groups[np.arange(len(flat)), wm, wh]
+    v = verdict(winner)
     ok = (total > 0) & (wm == corpus.true_format) & (wh == corpus.true_hyp) & (v == corpus.true_verdict)
+    report = ok & (flags_of(winner) == corpus.true_flags).all(axis=-1)
     truth = best[np.arange(len(flat)), corpus.true_format, corpus.true_hyp]
     tie = (~ok) & (total > 0) & (truth == total)
-    return ok, wm, wh, tie
+    return ok, wm, wh, tie, report
 
 
 def evaluate(corpus, models):
