@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "accuracy_tally.h"
-#include "editor/font_image.h"
+#include "font/font_image.h"
 #include "fontfile/recognizer.h"
 #include "fontfile/source_writer.h"
 #include "support/recognition_support.h"
@@ -31,7 +31,7 @@ namespace {
 struct Expected {
     std::string file;
     CellFormat format;
-    int scan = 0;
+    ScanMode scan = Vertical1;
     bool positive = true;
     int verdict = 0;
     std::string flags;  // as flagsText writes them
@@ -46,8 +46,11 @@ std::vector<Expected> readExpected(const std::filesystem::path& folder) {
         std::istringstream fields(line);
         Expected e;
         std::string format;
+        int scan = 0;
         int positive = 1;
-        if (!(fields >> e.file >> format >> e.scan >> positive >> e.verdict >> e.flags)) continue;
+        if (!(fields >> e.file >> format >> scan >> positive >> e.verdict >> e.flags)) continue;
+        if (scan < 0 || scan >= static_cast<int>(kByteScans.size())) continue;
+        e.scan = kByteScans[scan];
         const std::size_t x = format.find('x');
         e.format = *cellFormatByText(format.substr(0, x) + " x " + format.substr(x + 1));
         e.positive = positive == 1;
@@ -84,15 +87,14 @@ std::vector<GlyphPicture> tableGlyphs(const std::string& text, const Expected& e
     return glyphs;
 }
 
-std::string rewritten(const std::vector<GlyphPicture>& glyphs, int scan, bool positive,
+std::string rewritten(const std::vector<GlyphPicture>& glyphs, ScanMode scan, bool positive,
                       int bytesPerChar) {
     std::vector<std::uint8_t> bytes;
     for (const GlyphPicture& glyph : glyphs) {
         const std::vector<std::uint8_t> b = encodeGlyph(glyph, scan);
         bytes.insert(bytes.end(), b.begin(), b.end());
     }
-    return fontSourceText(bytes.data(), static_cast<int>(bytes.size()), itemsPerLine(bytesPerChar),
-                          "", {"0x", false}, !positive);
+    return fontSourceText(bytes, {itemsPerLine(bytesPerChar), "", {"0x", false}, !positive});
 }
 
 struct Judged {
@@ -101,7 +103,7 @@ struct Judged {
     bool tie = false;  // won or lost by the tie order
 };
 
-Judged judge(const Recognition& found, const Expected& e, int scan, bool positive) {
+Judged judge(const Recognition& found, const Expected& e, ScanMode scan, bool positive) {
     Judged j;
     j.layout = found.recognised() && found.format.formatNumber == e.format.formatNumber &&
                found.scan == scan && found.positive == positive && found.verdict == e.verdict;
@@ -179,8 +181,7 @@ int run(int argc, char** argv) {
                       << e.flags << ")\n";
         }
         const std::vector<GlyphPicture> glyphs = tableGlyphs(text, e);
-        const int scans = takesHorizontalScans(e.format.width) ? 4 : 2;
-        for (int scan = 0; scan < scans; ++scan) {
+        for (ScanMode scan : scansOf(e.format)) {
             for (bool positive : {true, false}) {
                 const Judged k =
                     judge(recognizeSourceText(
