@@ -17,7 +17,7 @@ if [ -z "$python" ]; then
     exit 1
 fi
 if [ ! -f "$corpus/test/complete" ]; then
-    "$python" "$source/tools/make_corpus/make_corpus.py" "$corpus" test
+    PYTHONPATH="$source${PYTHONPATH:+:$PYTHONPATH}" "$python" -m tools.make_corpus.make_corpus "$corpus" test
     touch "$corpus/test/complete"
 fi
 "$program" "$corpus/test" "$bin" --sample "${TESSALINE_ACCURACY_SAMPLE:-5}" --min 77 --min-report 48
