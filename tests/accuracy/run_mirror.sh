@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Checks that tools/make_models/recognition.py chooses what the program's
+# recogniser chooses, case by case, on every 8th typeface file of the test
+# part of the corpus (a sample where some group scores lie just above the
+# threshold, so that even a shift of it by 0.01 shows).
+# Arguments: the choices program, the source folder, the corpus folder, the
+# program folder holding Model/.
+set -euo pipefail
+program="$1" source="$2" corpus="$3" bin="$4"
+here="$(dirname "$0")"
+bash "$here/draw_corpus.sh" "$source" "$corpus"
+python="$(bash "$here/python_with.sh" numpy)"
+PYTHONPATH="$source${PYTHONPATH:+:$PYTHONPATH}" "$python" "$here/check_mirror.py" "$program" \
+    "$corpus/test" "$bin" --sample "${TESSALINE_MIRROR_SAMPLE:-8}"
