@@ -3,14 +3,19 @@
 // polarity and range. tools/make_models/recognition.py works the same choice
 // out on its own; check_mirror.py compares the two line for line.
 //
-// recognition_choices CORPUS_FOLDER PROGRAM_FOLDER
-// A line: FILE SCAN POLARITY RANGE: "not recognised", or the cell format, the
+// With --firmware, the tables of a firmware folder instead, each decoded under
+// its own layout and written again in every scan and polarity, in the order of
+// expected.txt.
+//
+// recognition_choices [--firmware] FOLDER PROGRAM_FOLDER
+// A line: FILE SCAN POLARITY [RANGE]: "not recognised", or the cell format, the
 // hypothesis (2 x scan, + 1 negative), the verdict and the five group flags.
 
 #include <iostream>
 
 #include "accuracy_tally.h"
 #include "corpus_cases.h"
+#include "firmware_tables.h"
 #include "fontfile/recognizer.h"
 #include "support/recognition_support.h"
 
@@ -24,21 +29,49 @@ std::string choiceText(const Recognition& found) {
            std::to_string(found.verdict) + " flags " + flagsText(found.flags);
 }
 
-int run(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: recognition_choices CORPUS_FOLDER PROGRAM_FOLDER\n";
-        return 2;
-    }
-    const ModelSet models = modelSetUnder(argv[2]);
+std::string caseText(int scan, bool positive) {
+    return std::string(" ") + scanShort(scan) + (positive ? " pos" : " neg");
+}
+
+void printCorpus(const std::filesystem::path& folder, const ModelSet& models) {
     int variation = 0;
-    for (const std::filesystem::path& file : typefaceFiles(argv[1])) {
+    for (const std::filesystem::path& file : typefaceFiles(folder)) {
         const Typeface face = readTypeface(file);
         for (const Case& c : casesOf(face)) {
             const Recognition found = recognizeSourceText(sourceText(face, c, variation++), models);
-            std::cout << file.filename().string() << " " << scanShort(c.scan)
-                      << (c.positive ? " pos " : " neg ") << kRangeNames[c.range] << ": "
-                      << choiceText(found) << "\n";
+            std::cout << file.filename().string() << caseText(c.scan, c.positive) << " "
+                      << kRangeNames[c.range] << ": " << choiceText(found) << "\n";
         }
+    }
+}
+
+void printFirmware(const std::filesystem::path& folder, const ModelSet& models) {
+    for (const Expected& e : readExpected(folder)) {
+        const std::vector<GlyphPicture> glyphs =
+            tableGlyphs(readText(folder / "files" / e.file), e);
+        const int scans = takesHorizontalScans(e.format.width) ? 4 : 2;
+        for (int scan = 0; scan < scans; ++scan) {
+            for (bool positive : {true, false}) {
+                const Recognition found = recognizeSourceText(
+                    rewritten(glyphs, scan, positive, e.format.bytesPerChar), models);
+                std::cout << e.file << caseText(scan, positive) << ": " << choiceText(found)
+                          << "\n";
+            }
+        }
+    }
+}
+
+int run(int argc, char** argv) {
+    const bool firmware = argc == 4 && std::string(argv[1]) == "--firmware";
+    if (argc != 3 && !firmware) {
+        std::cerr << "usage: recognition_choices [--firmware] FOLDER PROGRAM_FOLDER\n";
+        return 2;
+    }
+    const ModelSet models = modelSetUnder(argv[argc - 1]);
+    if (firmware) {
+        printFirmware(argv[2], models);
+    } else {
+        printCorpus(argv[1], models);
     }
     return 0;
 }
