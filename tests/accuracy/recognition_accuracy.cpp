@@ -17,7 +17,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -26,91 +25,12 @@
 #include <vector>
 
 #include "accuracy_tally.h"
+#include "corpus_cases.h"
 #include "fontfile/recognizer.h"
-#include "fontfile/source_writer.h"
 #include "support/recognition_support.h"
 
 namespace tsl {
 namespace {
-
-struct Typeface {
-    std::string name;
-    int width = 0;
-    int height = 0;
-    std::vector<GlyphPicture> glyphs;  // codes 20h..FFh
-
-    // A typeface without Cyrillic letters gives no file of the Cyrillic letters alone.
-    bool hasCyrillic() const {
-        for (std::size_t s = 0xC0 - 0x20; s < glyphs.size(); ++s) {
-            const GlyphPicture& glyph = glyphs[s];
-            for (int row = 0; row < glyph.height; ++row) {
-                for (int column = 0; column < glyph.width; ++column) {
-                    if (glyph.at(row, column)) return true;
-                }
-            }
-        }
-        return false;
-    }
-};
-
-std::vector<std::uint8_t> fromHex(const std::string& hex) {
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    return bytes;
-}
-
-Typeface readTypeface(const std::filesystem::path& file) {
-    Typeface face;
-    const std::string stem = file.stem().string();
-    const std::string format = stem.substr(stem.rfind('_') + 1);
-    face.width = std::stoi(format.substr(0, format.find('x')));
-    face.height = std::stoi(format.substr(format.find('x') + 1));
-    std::ifstream in(file);
-    std::getline(in, face.name);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::vector<std::uint8_t> bytes = fromHex(line);
-        GlyphPicture glyph(face.width, face.height);
-        for (int row = 0; row < face.height; ++row) {
-            for (int column = 0; column < face.width; ++column) {
-                const BitAddress a = bitOfPixel(Vertical1, face.width, row, column);
-                glyph.set(row, column, (bytes[a.byte] >> a.bit) & 1);
-            }
-        }
-        face.glyphs.push_back(glyph);
-    }
-    return face;
-}
-
-enum Range { FullRange, LatinOnly, CyrillicAlone };
-const char* const kRangeNames[] = {"full", "latin", "cyrillic"};
-
-struct Case {
-    ScanMode scan;
-    bool positive;
-    Range range;
-};
-
-// Line formats and notations are varied so that the corpus reads like files
-// saved with every setting.
-std::string sourceText(const Typeface& face, const Case& c, int variation) {
-    const int first = c.range == CyrillicAlone ? 0xC0 - 0x20 : 0;
-    const int last = c.range == LatinOnly ? 0x7F - 0x20 : 223;
-    std::vector<std::uint8_t> bytes;
-    for (int s = first; s <= last; ++s) {
-        const std::vector<std::uint8_t> glyph = encodeGlyph(face.glyphs[s], c.scan);
-        bytes.insert(bytes.end(), glyph.begin(), glyph.end());
-    }
-    static const std::pair<const char*, ItemNotation> settings[] = {{"Data ", {"&h", false}},
-                                                                    {".db ", {"0x", false}},
-                                                                    {"", {"", true}},
-                                                                    {".db ", {"$", false}}};
-    const auto& setting = settings[variation % 4];
-    return fontSourceText(bytes, {itemsPerLine(face.width * face.height / 8), setting.first,
-                                  setting.second, !c.positive});
-}
 
 std::string outcomeText(const Recognition& found) {
     if (!found.recognised()) return "not recognised";
@@ -157,11 +77,7 @@ int run(int argc, char** argv) {
         if (option == "--min-report" && i + 1 < argc) minimumReport = std::stod(argv[++i]);
         if (option == "--failures") listFailures = true;
     }
-    std::vector<std::filesystem::path> corpus;
-    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-        if (entry.path().extension() == ".glyphs") corpus.push_back(entry.path());
-    }
-    std::sort(corpus.begin(), corpus.end());
+    const std::vector<std::filesystem::path> corpus = typefaceFiles(argv[1]);
 
     const ModelSet models = modelSetUnder(argv[2]);
 
@@ -178,61 +94,54 @@ int run(int argc, char** argv) {
     for (std::size_t n = 0; n < corpus.size(); n += sample) {
         const Typeface face = readTypeface(corpus[n]);
         const std::string format = formatName(face.width, face.height);
-        const int scans = face.width % 8 == 0 ? 4 : 2;
         const bool cyrillic = face.hasCyrillic();
-        for (ScanMode scan : std::span(kByteScans).first(scans)) {
-            for (bool positive : {true, false}) {
-                for (Range range : {FullRange, LatinOnly, CyrillicAlone}) {
-                    if (range == CyrillicAlone && !cyrillic) continue;
-                    const Case c{scan, positive, range};
-                    const Recognition found =
-                        recognizeSourceText(sourceText(face, c, variation++), models);
-                    const int verdict = range == CyrillicAlone ? IncompleteCyrillic : FullSet;
-                    const bool ok = found.recognised() && found.format.width == face.width &&
-                                    found.format.height == face.height && found.scan == scan &&
-                                    found.positive == positive && found.verdict == verdict;
-                    const std::string row =
-                        format + "  " + scanShort(scan) + (positive ? "  positive" : "  negative");
-                    const CharsetFlags wanted{
-                        range != CyrillicAlone, range != CyrillicAlone, range != CyrillicAlone,
-                        range == FullRange && cyrillic, range == CyrillicAlone};
-                    const bool right = ok && flagsText(found.flags) == flagsText(wanted);
-                    reportRight.add(right);
-                    reportByFormat[format].add(right);
-                    const int truthHypothesis = hypothesisNumber(scan, positive);
-                    const int truthModel = cellFormatByText(format)->formatNumber;
-                    tiesWon += ok && tiedWithTruth(found.scores, truthModel, truthHypothesis);
-                    if (ok && !right) ++failureKinds["wrong flags, layout right"][1];
-                    byRow[row].add(ok);
-                    byRowRange[row][range].add(ok);
-                    byFormat[format].add(ok);
-                    byScan[scanShort(scan)].add(ok);
-                    byTypeface[face.name + " (" + format + ")"].add(ok);
-                    byRange[range].add(ok);
-                    overall.add(ok);
-                    if (!ok) {
-                        std::string kind =
-                            !found.recognised() ? "not recognised"
-                            : found.format.width != face.width || found.format.height != face.height
-                                ? "wrong cell format"
-                            : found.scan != scan         ? "wrong scan"
-                            : found.positive != positive ? "wrong polarity"
-                                                         : "wrong verdict";
-                        // A wrong hypothesis that scores exactly as much as the right one
-                        // won by the tie rule; any other miss is the drawings'.
-                        const float truth = found.scores[kBestSlot][truthHypothesis][truthModel];
-                        const bool tie = found.recognised() && kind != "wrong verdict" &&
-                                         truth == chooseWinner(found.scores).bestTotal;
-                        ++failureKinds[kind][tie ? 0 : 1];
-                        if (listFailures) {
-                            std::cout << "miss: " << face.name << " " << row << " "
-                                      << kRangeNames[range] << " -> " << outcomeText(found) << "\n"
-                                      << "  expected: "
-                                      << groupScores(found.scores, *cellFormatByText(format),
-                                                     hypothesisNumber(scan, positive))
-                                      << "\n  winner:   " << winnerScores(found.scores) << "\n";
-                        }
-                    }
+        for (const Case& c : casesOf(face)) {
+            const auto [scan, positive, range] = c;
+            const Recognition found = recognizeSourceText(sourceText(face, c, variation++), models);
+            const int verdict = range == CyrillicAlone ? IncompleteCyrillic : FullSet;
+            const bool ok = found.recognised() && found.format.width == face.width &&
+                            found.format.height == face.height && found.scan == scan &&
+                            found.positive == positive && found.verdict == verdict;
+            const std::string row =
+                format + "  " + scanShort(scan) + (positive ? "  positive" : "  negative");
+            const CharsetFlags wanted{range != CyrillicAlone, range != CyrillicAlone,
+                                      range != CyrillicAlone, range == FullRange && cyrillic,
+                                      range == CyrillicAlone};
+            const bool right = ok && flagsText(found.flags) == flagsText(wanted);
+            reportRight.add(right);
+            reportByFormat[format].add(right);
+            const int truthHypothesis = hypothesisNumber(scan, positive);
+            const int truthModel = cellFormatByText(format)->formatNumber;
+            tiesWon += ok && tiedWithTruth(found.scores, truthModel, truthHypothesis);
+            if (ok && !right) ++failureKinds["wrong flags, layout right"][1];
+            byRow[row].add(ok);
+            byRowRange[row][range].add(ok);
+            byFormat[format].add(ok);
+            byScan[scanShort(scan)].add(ok);
+            byTypeface[face.name + " (" + format + ")"].add(ok);
+            byRange[range].add(ok);
+            overall.add(ok);
+            if (!ok) {
+                std::string kind =
+                    !found.recognised() ? "not recognised"
+                    : found.format.width != face.width || found.format.height != face.height
+                        ? "wrong cell format"
+                    : found.scan != scan         ? "wrong scan"
+                    : found.positive != positive ? "wrong polarity"
+                                                 : "wrong verdict";
+                // A wrong hypothesis that scores exactly as much as the right one
+                // won by the tie rule; any other miss is the drawings'.
+                const float truth = found.scores[kBestSlot][truthHypothesis][truthModel];
+                const bool tie = found.recognised() && kind != "wrong verdict" &&
+                                 truth == chooseWinner(found.scores).bestTotal;
+                ++failureKinds[kind][tie ? 0 : 1];
+                if (listFailures) {
+                    std::cout << "miss: " << face.name << " " << row << " " << kRangeNames[range]
+                              << " -> " << outcomeText(found) << "\n"
+                              << "  expected: "
+                              << groupScores(found.scores, *cellFormatByText(format),
+                                             hypothesisNumber(scan, positive))
+                              << "\n  winner:   " << winnerScores(found.scores) << "\n";
                 }
             }
         }

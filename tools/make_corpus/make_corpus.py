@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the recognition accuracy corpus: real fonts from Debian packages,
 none of whose typefaces the model files were drawn from, each drawn into every
 cell format it fits, all 224 characters of codes 20h..FFh (Windows-1251).
@@ -15,15 +14,14 @@ typeface's name on the first line, then one line per character: its bytes in
 the Vertical1 layout as hexadecimal digits. The accuracy test writes them as
 font source text in every scan and polarity and recognises them.
 
-Usage: make_corpus.py OUTPUT_FOLDER [dev|test]
+Usage, from the project's folder: python3 -m tools.make_corpus.make_corpus OUTPUT_FOLDER [dev|test]
 Needs: python3-pil and the font packages of scripts/deps-extra.txt, and for
 the development part those of scripts/deps-tools.txt."""
 
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "glyphs"))
-import fontglyphs as g  # noqa: E402
+from tools.glyphs import fontglyphs as g
 
 TRUETYPE = "/usr/share/fonts/truetype"
 OPENTYPE = "/usr/share/fonts/opentype"

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Copies every typeface file of a corpus folder and adds, beside each, a
 neighbouring design: every glyph changed in one way, bolder (each stroke
 doubled one column to the right), thinner (the right end of every run of ink
@@ -11,7 +10,7 @@ next to it.
 A glyph that a change would push out of its cell, or that has no repeating
 column or row, stays as it is.
 
-Usage: neighbours.py SOURCE_FOLDER OUTPUT_FOLDER
+Usage, from the project's folder: python3 -m tools.make_corpus.neighbours SOURCE_FOLDER OUTPUT_FOLDER
 Needs: python3-numpy."""
 
 import os
@@ -19,8 +18,7 @@ import sys
 
 import numpy as np
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "make_models"))
-import recognition as r  # noqa: E402
+from tools.make_models import recognition as r
 
 
 def ink_box(a):

@@ -60,7 +60,7 @@ def items_of(path):
 
 def pictures_of(path, w, h, scan, positive):
     """The table's characters as pictures (n, h, w), ink true."""
-    import recognition as r
+    from tools.make_models import recognition as r
     data = items_of(path)
     size = w * h // 8
     n = len(data) // size

@@ -1,10 +1,9 @@
-#!/usr/bin/env python3
 """The figure that predicts unseen tables: the tuner run once per repository
 of the firmware tables with that repository left out (its tables unseen and
 its glyphs out of the pool), the models drawn from that run, and the left-out
 tables measured as they ship and in every layout.
 
-Usage: leave_one_out.py DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER ROUNDS WORK_FOLDER
+Usage, from the project's folder: python3 -m tools.make_models.leave_one_out DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER ROUNDS WORK_FOLDER
 The tuner's settings (TUNE_SAMPLE, TUNE_FIRMWARE_WEIGHT, TUNE_POOLS, ...) pass
 through; LOO_PARALLEL (4) runs go at once. Each run's table, models and log
 stay in WORK_FOLDER; a repository already measured there is not run again."""
@@ -17,11 +16,12 @@ import sys
 
 import numpy as np
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import firmware as fw  # noqa: E402
-import measure_models as mm  # noqa: E402
-import recognition as r  # noqa: E402
+from tools.make_models import firmware as fw
+from tools.make_models import measure_models as mm
+from tools.make_models import recognition as r
+
+# The project's folder, where the tuner and the drawing run from as modules of tools.
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
 def measure(repository, models, tables):
@@ -43,12 +43,14 @@ def run(repository, args):
             return json.load(f)
     table = os.path.join(work, slug + "_chosen.py")
     folder = os.path.join(work, slug + "_models")
-    env = dict(os.environ, TUNE_LEAVE_OUT=repository, TUNE_OUT=table)
+    path = os.pathsep.join(p for p in (ROOT, os.environ.get("PYTHONPATH")) if p)
+    env = dict(os.environ, PYTHONPATH=path)
     with open(os.path.join(work, slug + ".log"), "w") as log:
-        subprocess.run([sys.executable, os.path.join(HERE, "tune_models.py"), dev, models, rounds],
+        subprocess.run([sys.executable, "-m", "tools.make_models.tune_models", dev, models, rounds],
+                       env=dict(env, TUNE_LEAVE_OUT=repository, TUNE_OUT=table), stdout=log,
+                       stderr=subprocess.STDOUT, check=True)
+        subprocess.run([sys.executable, "-m", "tools.make_models.make_models", folder, "--table", table],
                        env=env, stdout=log, stderr=subprocess.STDOUT, check=True)
-        subprocess.run([sys.executable, os.path.join(HERE, "make_models.py"), folder, "--table", table],
-                       stdout=log, stderr=subprocess.STDOUT, check=True)
     result = measure(repository, mm.models_under(folder), fw.tables(fw.default_folder()))
     result["repository"] = repository
     with open(done, "w") as f:

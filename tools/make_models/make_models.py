@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Draws the model files Model/t0.mod..t5.mod from real fonts that Debian
 packages: the 16 reference characters (codes 20h..23h, 30h..33h, 41h..44h,
 C0h..C3h of Windows-1251) in 4 variants per cell format, every glyph stored in
@@ -17,7 +16,7 @@ one size (the cells most of them ink).
 Which four renderings each character gets in each cell format is the table in
 chosen_variants.py, written by tune_models.py.
 
-Usage: make_models.py MODEL_FOLDER [--show] [--empty-space] [--table CHOSEN_VARIANTS_FILE]
+Usage, from the project's folder: python3 -m tools.make_models.make_models MODEL_FOLDER [--show] [--empty-space] [--table CHOSEN_VARIANTS_FILE]
 --empty-space draws the space empty instead, to measure that choice again.
 Needs: python3-pil, xfonts-base, fonts-dejavu-core, fonts-dejavu-extra and
 the packages of scripts/deps-tools.txt.
@@ -33,9 +32,7 @@ import functools
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "glyphs"))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import fontglyphs as g  # noqa: E402
+from tools.glyphs import fontglyphs as g
 
 MISC = "/usr/share/fonts/X11/misc"
 DEJAVU = "/usr/share/fonts/truetype/dejavu"
@@ -187,7 +184,7 @@ def scaled(ink, scale):
 
 @functools.lru_cache(maxsize=None)
 def firmware_tables():
-    import firmware
+    from tools.make_models import firmware
     return {t.name: t for t in firmware.tables(firmware.default_folder())
             if t.repository in firmware.PERMISSIVE}
 
@@ -308,7 +305,7 @@ def main():
         chosen_variants = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(chosen_variants)
     else:
-        import chosen_variants
+        from tools.make_models import chosen_variants
     if "--empty-space" in sys.argv:
         VISIBLE_SPACE = None
     show = "--show" in sys.argv

@@ -1,10 +1,9 @@
-#!/usr/bin/env python3
 """The recognition of a model folder on the firmware tables and on a corpus
 folder, as the tuner counts it: layout right (format, scan, polarity,
 verdict) and report right (the layout and all five group flags), by cell
 format, with the exact ties the tie rule decided.
 
-Usage: measure_models.py MODEL_FOLDER [CORPUS_FOLDER] [--no-firmware]
+Usage, from the project's folder: python3 -m tools.make_models.measure_models MODEL_FOLDER [CORPUS_FOLDER] [--no-firmware]
 The firmware tables are read from FIRMWARE_FOLDER or ../shared/fonts/firmware."""
 
 import os
@@ -12,9 +11,8 @@ import sys
 
 import numpy as np
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import firmware as fw  # noqa: E402
-import recognition as r  # noqa: E402
+from tools.make_models import firmware as fw
+from tools.make_models import recognition as r
 
 
 def models_under(folder):

@@ -233,20 +233,25 @@ def flags_of(groups):
     return groups > THRESHOLD
 
 
+def choice(groups):
+    """groups (cases, 6, 8, 5) -> the winner's best group score, format, hypothesis and
+    group scores: the first highest by format, then hypothesis."""
+    flat = groups.max(axis=-1).reshape(len(groups), -1)
+    win = np.argmax(flat, axis=1)
+    wm, wh = win // 8, win % 8
+    return flat[np.arange(len(flat)), win], wm, wh, groups[np.arange(len(flat)), wm, wh]
+
+
 def outcome(corpus, groups):
     """groups (cases, 6, 8, 5) -> (layout right, winner format, winner hypothesis,
     tie with the truth, report right). The layout is format, scan, polarity and
     verdict; the report is the layout with all five group flags."""
     best = groups.max(axis=-1)
-    flat = best.reshape(len(best), -1)
-    win = np.argmax(flat, axis=1)
-    total = flat[np.arange(len(flat)), win]
-    wm, wh = win // 8, win % 8
-    winner = groups[np.arange(len(flat)), wm, wh]
+    total, wm, wh, winner = choice(groups)
     v = verdict(winner)
     ok = (total > 0) & (wm == corpus.true_format) & (wh == corpus.true_hyp) & (v == corpus.true_verdict)
     report = ok & (flags_of(winner) == corpus.true_flags).all(axis=-1)
-    truth = best[np.arange(len(flat)), corpus.true_format, corpus.true_hyp]
+    truth = best[np.arange(len(best)), corpus.true_format, corpus.true_hyp]
     tie = (~ok) & (total > 0) & (truth == total)
     return ok, wm, wh, tie, report
 

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Chooses the four variants of every reference character in every cell
 format from the pool of renderings of the model typefaces (make_models.pool),
 by the recognition on the development part of the corpus and on the firmware
@@ -13,7 +12,7 @@ above 1 a change must gain in the median of that many folds of typefaces.
 ROUNDS 0 writes the table of the model files as they are. TUNE_PROCESSES (8)
 draws the pools.
 
-Usage: tune_models.py DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER [ROUNDS]
+Usage, from the project's folder: python3 -m tools.make_models.tune_models DEVELOPMENT_CORPUS_FOLDER MODEL_FOLDER [ROUNDS]
 ("-" for the corpus folder tunes on the firmware tables alone; TUNE_SAMPLE=N
 takes every N-th corpus file, TUNE_POOLS keeps the drawn pools in a file.)
 Writes tools/make_models/chosen_variants.py."""
@@ -25,11 +24,10 @@ import sys
 
 import numpy as np
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_models as mm  # noqa: E402
-import recognition as r  # noqa: E402
-import firmware as fw  # noqa: E402
-import fontglyphs as g  # noqa: E402
+from tools.glyphs import fontglyphs as g
+from tools.make_models import firmware as fw
+from tools.make_models import make_models as mm
+from tools.make_models import recognition as r
 
 # The width of the logistic of the margins that the choice maximises, besides
 # the number of files recognised (TUNE_SOFT=0 counts the files alone).
