@@ -301,9 +301,9 @@ def main():
     out = sys.argv[1]
     if "--table" in sys.argv:
         import importlib.util
-        spec = importlib.util.spec_from_file_location("chosen", sys.argv[sys.argv.index("--table") + 1])
-        chosen_variants = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(chosen_variants)
+        table = importlib.util.spec_from_file_location("chosen", sys.argv[sys.argv.index("--table") + 1])
+        chosen_variants = importlib.util.module_from_spec(table)
+        table.loader.exec_module(chosen_variants)
     else:
         from tools.make_models import chosen_variants
     if "--empty-space" in sys.argv:
