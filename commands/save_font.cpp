@@ -82,7 +82,6 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
     const int bytesPerChar = editor.font.format.bytesPerChar;
     const bool partial = out.partialRange;
     OutputRange range{0, kCharacterCount - 1};
-    int byteCount = kCharacterCount * bytesPerChar;
     if (partial) {
         const std::optional<OutputRange> typed = outputRange(out.firstCode, out.lastCode);
         if (!typed) {
@@ -90,8 +89,8 @@ void saveFont(EditorState& editor, FontFileState& files, Platform& platform) {
             return;
         }
         range = *typed;
-        byteCount = (range.last - range.first + 1) * bytesPerChar;
     }
+    const int byteCount = (range.last - range.first + 1) * bytesPerChar;
     const std::string fileName =
         defaultFontFileName(editor.font, partial ? std::optional(range) : std::nullopt);
     const std::span<const std::uint8_t> bytes =

@@ -12,7 +12,6 @@ void markSelectedChanged(EditorState& state) {
 
 void resetCellLooks(EditorState& state) {
     for (CharacterMarks& marks : state.marks) marks.changed = false;
-    state.copySourceHighlighted = false;
 }
 
 void setBulletMark(EditorState& state, int cell) {

@@ -10,8 +10,8 @@ namespace tsl {
 // and the character have changes to save or to roll back.
 void markSelectedChanged(EditorState& state);
 
-// Every cell back to its plain look: no change marks, and a pending copy
-// source no longer blue.
+// Every cell back to its plain look: no change marks. The commands that do it
+// also end a pending copy, whose source is the other look a cell takes.
 void resetCellLooks(EditorState& state);
 
 // Marks a blank-range cell as holding a drawn character; the earlier build shows

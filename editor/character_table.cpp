@@ -29,7 +29,6 @@ void selectPlainly(EditorState& state) {
 
 void endPendingCopy(EditorState& state) {
     state.copySource.reset();
-    state.copySourceHighlighted = false;
 }
 
 void takeRollbackCopy(EditorState& state) {
@@ -56,7 +55,6 @@ void markCopySource(EditorState& state, int cell) {
     if (tableLocked(state)) return;
     state.selected = cell;
     state.copySource = cell;
-    state.copySourceHighlighted = true;
 }
 
 }  // namespace tsl

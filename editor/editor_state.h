@@ -68,11 +68,9 @@ struct EditorState {
     FontParametersPreset parametersPreset;
 
     int selected = 0;
-    // The cell a double-click marked; the next click elsewhere copies it there.
+    // The cell a double-click marked, shown blue; the next click elsewhere
+    // copies it there. A command that repaints the table ends the copy.
     std::optional<int> copySource;
-    // The copy source shows blue until a save repaints the table; the copy stays
-    // pending all the same. The other commands that repaint it end the copy.
-    bool copySourceHighlighted = false;
     bool unsavedChanges = false;
     // The selected character changed since it was selected: a rollback has work to do.
     bool selectedChanged = false;

@@ -86,8 +86,7 @@ Control presentCell(const EditorState& state, int cell) {
         look.text = kBulletMark;
     }
     look.locked = tableLocked(state);
-    const bool source =
-        state.copySourceHighlighted && state.copySource && *state.copySource == cell;
+    const bool source = state.copySource && *state.copySource == cell;
     if (source) {
         look.background = kBlue;
     } else if (!look.locked && cell == state.selected) {

@@ -156,7 +156,6 @@ TEST(SaveFont, ASuccessfulSaveCountsTheFontAsSaved) {
     e.unsavedChanges = true;
     e.selectedChanged = true;
     e.copySource = 5;
-    e.copySourceHighlighted = true;
     e.font.image[5 * 8 + 2] = 0x3C;
     e.marks[12].changed = true;
     setBulletMark(e, 100);
